@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quorvel {
+
+// A text as the program handles it: one 8-bit code per character, exactly the
+// bytes a file stores. Code 0 is a character like any other.
+using AnsiText = std::string;
+
+// The key made from the password; the cipher accepts values from 0 to 255.
+using CipherKey = std::int32_t;
+
+} // namespace quorvel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ansi_text.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quorvel {
+
+// The text boxes of a working window.
+enum class TextBox
+{
+    FileName, // txtFileName
+    Password, // txtPassword
+    Before,   // txtBEfore
+    After,    // txtAfter
+};
+
+// The controls of one working window, as the cipher and the text files see
+// them. The Qt windows implement this; tests fake it.
+class CipherControls
+{
+public:
+    virtual ~CipherControls() = default;
+
+    // The box's text exactly as the program last set it, or as the user's
+    // edits left it. The reference stays valid until the box changes.
+    virtual const AnsiText& text(TextBox box) const = 0;
+    // Replaces the box's text. Changing txtPassword runs its filter again,
+    // within this call; setting a box to the text it holds changes nothing.
+    virtual void setText(TextBox box, AnsiText text) = 0;
+
+    // cmdEncrypt.
+    virtual void setRunEnabled(bool enabled) = 0;
+
+    // ProgressBar1; its minimum is 0.
+    virtual void setProgressMaximum(std::int64_t maximum) = 0;
+    virtual void setProgressValue(std::int64_t value) = 0;
+
+    // A modal message box with one OK button and no icon; returns when the
+    // user has closed it. The message is UTF-8.
+    virtual void showMessage(const std::string& message) = 0;
+};
+
+} // namespace quorvel

@@ -1,0 +1,63 @@
+#include "cipher_run.h"
+
+#include "xor_transform.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+std::optional<std::uint8_t> usableKey(std::string_view password)
+{
+    const auto key = toCipherKey(password);
+    if (!key || *key > 255)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(*key);
+}
+
+AnsiText transform(const AnsiText& text, std::uint8_t key)
+{
+    AnsiText result(text.size(), '\0');
+    xorBytes(text.data(), result.data(), text.size(), key);
+    return result;
+}
+
+std::size_t progressStep(std::size_t total)
+{
+    constexpr std::size_t minimumStep = 64 * 1024;
+    return std::max<std::size_t>(minimumStep, total / 100 + 1);
+}
+
+void runCipher(CipherControls& controls)
+{
+    const AnsiText& password = controls.text(TextBox::Password);
+    if (password.empty()) {
+        controls.showMessage(kMessageNoPassword);
+        return;
+    }
+    const auto key = usableKey(password);
+    if (!key) {
+        controls.showMessage(kMessageUnusablePassword);
+        return;
+    }
+
+    const AnsiText& input = controls.text(TextBox::Before);
+    const std::size_t total = input.size();
+    // A bar whose maximum equals its minimum shows a busy animation.
+    if (total > 0)
+        controls.setProgressMaximum(static_cast<std::int64_t>(total));
+
+    AnsiText result(total, '\0');
+    const std::size_t step = progressStep(total);
+    for (std::size_t done = 0; done < total;) {
+        const std::size_t count = std::min(step, total - done);
+        xorBytes(input.data() + done, result.data() + done, count, *key);
+        done += count;
+        controls.setProgressValue(static_cast<std::int64_t>(done));
+    }
+
+    controls.setText(TextBox::After, std::move(result));
+    controls.setProgressValue(0);
+    controls.setRunEnabled(false);
+}
+
+} // namespace quorvel

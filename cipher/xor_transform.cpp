@@ -1,0 +1,14 @@
+#include "xor_transform.h"
+
+namespace quorvel {
+
+void xorBytes(const char* in, char* out, std::size_t count, std::uint8_t key)
+{
+    // A plain loop: the compiler vectorises it.
+    const auto* src = reinterpret_cast<const unsigned char*>(in);
+    auto* dst = reinterpret_cast<unsigned char*>(out);
+    for (std::size_t i = 0; i < count; ++i)
+        dst[i] = static_cast<unsigned char>(src[i] ^ key);
+}
+
+} // namespace quorvel

@@ -1,0 +1,180 @@
+#include "cipher_run.h"
+#include "fake_controls.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+using testing::FakeControls;
+
+AnsiText allByteValues()
+{
+    AnsiText text;
+    for (int code = 0; code < 256; ++code)
+        text.push_back(static_cast<char>(code));
+    return text;
+}
+
+// A window after Browse: input loaded, run button enabled.
+struct LoadedWindow : ::testing::Test
+{
+    void load(const AnsiText& input, const AnsiText& password)
+    {
+        controls.setText(TextBox::Before, input);
+        controls.setText(TextBox::Password, password);
+        controls.setText(TextBox::After, "earlier output");
+        controls.setRunEnabled(true);
+    }
+    FakeControls controls;
+};
+
+struct KnownAnswer
+{
+    const char* password;
+    AnsiText input;
+    AnsiText output;
+};
+
+void PrintTo(const KnownAnswer& c, std::ostream* out)
+{
+    *out << "key " << c.password;
+}
+
+
+class CipherKnownAnswers : public LoadedWindow, public ::testing::WithParamInterface<KnownAnswer>
+{
+};
+
+TEST_P(CipherKnownAnswers, TransformsEveryCharacter)
+{
+    const KnownAnswer& c = GetParam();
+    load(c.input, c.password);
+    runCipher(controls);
+    EXPECT_EQ(controls.text(TextBox::After), c.output);
+    EXPECT_TRUE(controls.messages.empty());
+    EXPECT_FALSE(controls.runEnabled);
+    EXPECT_EQ(controls.progressValue, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CipherKnownAnswers,
+    ::testing::Values(
+        // Key 0 gives the input back.
+        KnownAnswer{"0", "Hello\r\n", "Hello\r\n"},
+        KnownAnswer{"1", "abc\r\n", AnsiText("`cb\x0c\x0b", 5)},
+        KnownAnswer{"32", "Hi there", AnsiText("hI\0THERE", 8)},
+        // A key equal to a character of the text makes code 0, which is kept.
+        KnownAnswer{"65", "ABA", AnsiText("\0\x03\0", 3)},
+        KnownAnswer{"255", AnsiText("\x00\xFF\x0F", 3), AnsiText("\xFF\x00\xF0", 3)},
+        KnownAnswer{"0042", "*", AnsiText("\0", 1)}));
+
+TEST_F(LoadedWindow, EmptyPasswordStopsWithItsMessageAndChangesNothing)
+{
+    load("text\r\n", "");
+    controls.setProgressMaximum(100);
+    runCipher(controls);
+    EXPECT_EQ(controls.messages, std::vector<std::string>{"You must write a password."});
+    EXPECT_EQ(controls.text(TextBox::After), "earlier output");
+    EXPECT_TRUE(controls.runEnabled);
+    EXPECT_EQ(controls.progressMaximum, 100);
+    EXPECT_TRUE(controls.progressValues.empty());
+}
+
+TEST_F(LoadedWindow, PasswordTheCipherCannotUseStopsLikeAnEmptyOne)
+{
+    for (const char* password : {"256", "1000", "2147483647", "2147483648", "99999999999999999999"}) {
+        FakeControls window;
+        window.setText(TextBox::Before, "text\r\n");
+        window.setText(TextBox::After, "earlier output");
+        window.setText(TextBox::Password, password);
+        ASSERT_EQ(window.text(TextBox::Password), password);
+        runCipher(window);
+        EXPECT_EQ(window.messages,
+                  std::vector<std::string>{"The password must be a number from 0 to 255."})
+            << password;
+        EXPECT_EQ(window.text(TextBox::After), "earlier output") << password;
+        EXPECT_TRUE(window.runEnabled) << password;
+        EXPECT_EQ(window.progressMaximum, 100) << password;
+        EXPECT_TRUE(window.progressValues.empty()) << password;
+    }
+}
+
+TEST_F(LoadedWindow, EmptyInputEmptiesTheOutputAndLeavesTheMaximum)
+{
+    load("", "7");
+    runCipher(controls);
+    EXPECT_EQ(controls.text(TextBox::After), "");
+    EXPECT_EQ(controls.progressMaximum, 100);
+    EXPECT_EQ(controls.progressValue, 0);
+    EXPECT_FALSE(controls.runEnabled);
+    EXPECT_TRUE(controls.messages.empty());
+}
+
+TEST_F(LoadedWindow, ProgressRisesToTheLengthThenReturnsToZero)
+{
+    for (std::size_t length : {std::size_t{1}, std::size_t{1000}, std::size_t{5'000'000}}) {
+        FakeControls window;
+        window.setText(TextBox::Before, AnsiText(length, 'x'));
+        window.setText(TextBox::Password, "9");
+        runCipher(window);
+        const auto& values = window.progressValues;
+        ASSERT_GE(values.size(), 2u) << length;
+        EXPECT_EQ(window.progressMaximum, static_cast<std::int64_t>(length));
+        EXPECT_EQ(values[values.size() - 2], static_cast<std::int64_t>(length));
+        EXPECT_EQ(values.back(), 0);
+        EXPECT_TRUE(std::is_sorted(values.begin(), values.end() - 1)) << length;
+        EXPECT_GT(values.front(), 0);
+        if (length >= 5'000'000) {
+            EXPECT_GE(values.size(), 50u) << "a long run moves the bar many times";
+        }
+        // The bar is not driven once per character.
+        EXPECT_LE(values.size(), 102u);
+    }
+}
+
+TEST(CipherRoundTrip, EveryKeyGivesBackATextOfAllByteValues)
+{
+    const AnsiText input = allByteValues();
+    for (int key = 0; key <= 255; ++key) {
+        FakeControls window;
+        window.setText(TextBox::Password, std::to_string(key));
+        window.setText(TextBox::Before, input);
+        runCipher(window);
+        const AnsiText once = window.text(TextBox::After);
+        ASSERT_EQ(once.size(), input.size()) << key;
+        window.setText(TextBox::Before, once);
+        window.setRunEnabled(true);
+        runCipher(window);
+        ASSERT_EQ(window.text(TextBox::After), input) << key;
+    }
+}
+
+TEST(CipherRun, ASecondRunShowsOnlyTheNewTransform)
+{
+    FakeControls window;
+    window.setText(TextBox::Password, "1");
+    window.setText(TextBox::Before, "first text");
+    runCipher(window);
+    window.setText(TextBox::Before, "ab");
+    window.setRunEnabled(true);
+    runCipher(window);
+    EXPECT_EQ(window.text(TextBox::After), "`c");
+}
+
+TEST(CipherRun, EachOutputCharacterDependsOnlyOnItsInputCharacter)
+{
+    const AnsiText input = "The quick brown fox\r\n";
+    for (std::size_t p = 0; p < input.size(); ++p) {
+        AnsiText changed = input;
+        changed[p] = '#';
+        const AnsiText a = transform(input, 77);
+        const AnsiText b = transform(changed, 77);
+        for (std::size_t q = 0; q < input.size(); ++q)
+            EXPECT_EQ(a[q] == b[q], q != p) << p << " " << q;
+    }
+}
+
+} // namespace
+} // namespace quorvel

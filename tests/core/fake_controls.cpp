@@ -1,0 +1,43 @@
+#include "fake_controls.h"
+
+#include "password.h"
+
+namespace quorvel::testing {
+
+FakeControls::FakeControls() = default;
+
+const AnsiText& FakeControls::text(TextBox box) const
+{
+    return boxes_[static_cast<std::size_t>(box)];
+}
+
+void FakeControls::setText(TextBox box, AnsiText text)
+{
+    AnsiText& held = boxes_[static_cast<std::size_t>(box)];
+    if (held == text)
+        return;
+    held = std::move(text);
+    if (box == TextBox::Password) {
+        ++passwordChanges;
+        filterPassword(*this);
+    }
+}
+
+void FakeControls::setProgressMaximum(std::int64_t maximum)
+{
+    progressMaximum = maximum;
+}
+
+void FakeControls::setProgressValue(std::int64_t value)
+{
+    progressValue = value;
+    progressValues.push_back(value);
+}
+
+void FakeControls::typeIntoPassword(const std::string& keys)
+{
+    for (char key : keys)
+        setText(TextBox::Password, text(TextBox::Password) + key);
+}
+
+} // namespace quorvel::testing

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "cipher_controls.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quorvel::testing {
+
+// Controls of a window that exists only in memory. Changing the password box
+// runs the filter, nested, as a real window does.
+class FakeControls : public CipherControls
+{
+public:
+    FakeControls();
+
+    const AnsiText& text(TextBox box) const override;
+    void setText(TextBox box, AnsiText text) override;
+    void setRunEnabled(bool enabled) override { runEnabled = enabled; }
+    void setProgressMaximum(std::int64_t maximum) override;
+    void setProgressValue(std::int64_t value) override;
+    void showMessage(const std::string& message) override { messages.push_back(message); }
+
+    // What a user typing into the password box does: the box changes, then
+    // the filter runs.
+    void typeIntoPassword(const std::string& keys);
+
+    bool runEnabled = true;
+    std::int64_t progressMaximum = 100;
+    std::int64_t progressValue = 0;
+    std::vector<std::int64_t> progressValues; // every value set, in order
+    std::vector<std::string> messages;
+    int passwordChanges = 0; // how often the password box changed
+
+private:
+    std::array<AnsiText, 4> boxes_;
+};
+
+} // namespace quorvel::testing

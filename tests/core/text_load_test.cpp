@@ -1,0 +1,177 @@
+#include "child_process.h"
+#include "fake_controls.h"
+#include "scratch_dir.h"
+#include "text_load.h"
+
+#include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+
+using testing::FakeControls;
+using testing::ScratchDir;
+
+AnsiText bytes(const char* data, std::size_t size)
+{
+    return AnsiText(data, size);
+}
+
+AnsiText allByteValues()
+{
+    AnsiText text;
+    for (int code = 0; code < 256; ++code)
+        text.push_back(static_cast<char>(code));
+    return text;
+}
+
+struct LoadCase
+{
+    const char* name;
+    AnsiText file;
+    AnsiText loaded;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
+class LoadFixtures : public ::testing::TestWithParam<LoadCase>
+{
+};
+
+TEST_P(LoadFixtures, LoadsTheFileBytesWithOneClosingLineEnd)
+{
+    ScratchDir dir;
+    const LoadCase& c = GetParam();
+    FakeControls controls;
+    controls.setText(TextBox::Before, "old text");
+    loadTextFile(dir.write("fixture.txt", c.file), controls);
+    EXPECT_EQ(controls.text(TextBox::Before), c.loaded);
+    EXPECT_TRUE(controls.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadFixtures,
+    ::testing::Values(
+        LoadCase{"crlf_ended", "one\r\ntwo\r\n", "one\r\ntwo\r\n"},
+        LoadCase{"crlf_unended", "one\r\ntwo", "one\r\ntwo\r\n"},
+        LoadCase{"empty", "", ""},
+        LoadCase{"empty_line_inside", "one\r\n\r\ntwo\r\n", "one\r\n\r\ntwo\r\n"},
+        LoadCase{"only_crlf", "\r\n", "\r\n"},
+        // A lone LF or CR is an ordinary character of its line.
+        LoadCase{"lf_ended", "one\ntwo\n", "one\ntwo\n\r\n"},
+        LoadCase{"lone_cr", "one\rtwo", "one\rtwo\r\n"},
+        LoadCase{"ends_in_cr", "one\r", "one\r\r\n"},
+        LoadCase{"lf_cr", "one\n\r", "one\n\r\r\n"},
+        LoadCase{"nul_bytes", bytes("a\0b\0\r\n", 6), bytes("a\0b\0\r\n", 6)},
+        LoadCase{"ctrl_z", "a\x1A" "b", "a\x1A" "b\r\n"},
+        LoadCase{"all_bytes", allByteValues(), allByteValues() + "\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedCase
+{
+    const char* name;
+    std::function<std::filesystem::path(const ScratchDir&)> make;
+    const char* message;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
+class LoadRefusals : public ::testing::TestWithParam<RefusedCase>
+{
+};
+
+TEST_P(LoadRefusals, SaysWhyAndLeavesTheBoxEmpty)
+{
+    ScratchDir dir;
+    const RefusedCase& c = GetParam();
+    FakeControls controls;
+    controls.setText(TextBox::Before, "old text");
+    loadTextFile(c.make(dir), controls);
+    EXPECT_EQ(controls.text(TextBox::Before), "");
+    EXPECT_EQ(controls.messages, std::vector<std::string>{c.message});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadRefusals,
+    ::testing::Values(
+        RefusedCase{"missing", [](const ScratchDir& d) { return d.path() / "notes.txt"; },
+                    "Cannot open notes.txt: No such file or directory."},
+        RefusedCase{"folder",
+                    [](const ScratchDir& d) {
+                        std::filesystem::create_directory(d.path() / "notes.txt");
+                        return d.path() / "notes.txt";
+                    },
+                    "Cannot open notes.txt: it is a folder, not a file."},
+        RefusedCase{"fifo",
+                    [](const ScratchDir& d) {
+                        const auto fifo = d.path() / "pipe.txt";
+                        ::mkfifo(fifo.c_str(), 0600);
+                        return fifo;
+                    },
+                    "Cannot open pipe.txt: it is not a regular file."},
+        RefusedCase{"device", [](const ScratchDir&) { return std::filesystem::path("/dev/zero"); },
+                    "Cannot open zero: it is not a regular file."},
+        RefusedCase{"too_large",
+                    [](const ScratchDir& d) {
+                        const auto big = d.write("big.txt", "");
+                        std::filesystem::resize_file(big, kMaxLoadBytes + 1);
+                        return big;
+                    },
+                    "Cannot open big.txt: the file is larger than 256 MiB."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Load, AFileOfExactlyTheLimitLoads)
+{
+    ScratchDir dir;
+    const auto file = dir.write("limit.txt", "");
+    std::filesystem::resize_file(file, kMaxLoadBytes);
+    const LoadResult result = readTextFile(file);
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.text.size(), kMaxLoadBytes + 2);
+}
+
+TEST(Load, AnUnreadableFileIsNamedWithTheReason)
+{
+    ScratchDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all |
+                                                 std::filesystem::perms::others_read |
+                                                 std::filesystem::perms::others_exec);
+    const auto file = dir.write("notes.txt", "secret");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const std::string message = testing::runAsUnprivilegedUser([&] {
+        FakeControls controls;
+        controls.setText(TextBox::Before, "old text");
+        loadTextFile(file, controls);
+        return controls.messages.size() == 1 && controls.text(TextBox::Before).empty()
+                   ? controls.messages[0]
+                   : std::string("not refused");
+    });
+    EXPECT_EQ(message, "Cannot open notes.txt: Permission denied.");
+}
+
+TEST(Load, LoadingSavingAndLoadingAgainLeavesNoFileOpen)
+{
+    ScratchDir dir;
+    const auto file = dir.write("notes.txt", "abc");
+    const int before = ::open("/dev/null", O_RDONLY);
+    ::close(before);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(readTextFile(file).ok());
+    const int after = ::open("/dev/null", O_RDONLY);
+    ::close(after);
+    EXPECT_EQ(after, before) << "a descriptor was left open";
+}
+
+} // namespace
+} // namespace quorvel

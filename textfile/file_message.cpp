@@ -1,0 +1,25 @@
+#include "file_message.h"
+
+#include <system_error>
+
+namespace quorvel {
+
+std::string fileMessage(std::string_view verb, const std::filesystem::path& file,
+                        std::string_view reason)
+{
+    // The last component is what the user picked; a path that ends in a
+    // separator has none, so it is named whole.
+    const std::filesystem::path name = file.has_filename() ? file.filename() : file;
+    std::string message;
+    message.append(verb).append(" ").append(name.string()).append(": ").append(reason);
+    if (message.empty() || message.back() != '.')
+        message.push_back('.');
+    return message;
+}
+
+std::string errnoReason(int error)
+{
+    return std::generic_category().message(error);
+}
+
+} // namespace quorvel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// "<verb> <file name>: <reason>." as the user reads it in a message box.
+std::string fileMessage(std::string_view verb, const std::filesystem::path& file,
+                        std::string_view reason);
+
+// The system's wording for an errno value, such as "Permission denied".
+std::string errnoReason(int error);
+
+} // namespace quorvel

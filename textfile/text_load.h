@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ansi_text.h"
+#include "cipher_controls.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace quorvel {
+
+// Files larger than this are refused rather than loaded.
+inline constexpr std::uint64_t kMaxLoadBytes = 256ull * 1024 * 1024;
+
+struct LoadResult
+{
+    AnsiText text;     // the loaded text when error is empty
+    std::string error; // the message for the user, or empty on success
+    bool ok() const { return error.empty(); }
+};
+
+// The text a file's bytes load as: the bytes unchanged, ended by one CR LF
+// unless they are empty or already end in CR LF. Only CR LF ends a line, so
+// a lone CR or LF is kept as it is.
+void appendFinalLineEnd(AnsiText& bytes);
+
+// Reads a regular file of at most kMaxLoadBytes in one go.
+LoadResult readTextFile(const std::filesystem::path& file);
+
+// Empties txtBEfore, then fills it with the file's text, or says plainly why
+// the file can't be loaded and leaves the box empty.
+void loadTextFile(const std::filesystem::path& file, CipherControls& controls);
+
+} // namespace quorvel
