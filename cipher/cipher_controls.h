@@ -20,7 +20,7 @@ enum class TextBox
 // them. The Qt windows implement this; tests fake it.
 class CipherControls
 {
-public:
+  public:
     virtual ~CipherControls() = default;
 
     // The box's text exactly as the program last set it, or as the user's

@@ -13,7 +13,7 @@ namespace {
 // Closes a file descriptor when the load is done with it.
 class FileDescriptor
 {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -24,7 +24,7 @@ public:
     }
     int get() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -82,7 +82,9 @@ LoadResult readTextFile(const std::filesystem::path& file)
     if (fd.get() < 0)
         return failure(file, "Cannot open", errnoReason(errno));
 
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(fd.get(), &info) != 0)
         return failure(file, "Cannot open", errnoReason(errno));
     if (S_ISDIR(info.st_mode))
@@ -99,8 +101,8 @@ LoadResult readTextFile(const std::filesystem::path& file)
     LoadResult result;
     // Room for the CR LF that may be appended, so that it costs no copy.
     result.text.reserve(static_cast<std::size_t>(info.st_size) + 2);
-    if (const int error = readAll(fd.get(), result.text, static_cast<std::size_t>(info.st_size),
-                                  kMaxLoadBytes))
+    if (const int error =
+            readAll(fd.get(), result.text, static_cast<std::size_t>(info.st_size), kMaxLoadBytes))
         return failure(file, "Cannot read", errnoReason(error));
     if (result.text.size() > kMaxLoadBytes)
         return failure(file, "Cannot open", kTooLarge);

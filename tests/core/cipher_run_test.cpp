@@ -42,7 +42,6 @@ void PrintTo(const KnownAnswer& c, std::ostream* out)
     *out << "key " << c.password;
 }
 
-
 class CipherKnownAnswers : public LoadedWindow, public ::testing::WithParamInterface<KnownAnswer>
 {
 };
@@ -58,17 +57,17 @@ TEST_P(CipherKnownAnswers, TransformsEveryCharacter)
     EXPECT_EQ(controls.progressValue, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, CipherKnownAnswers,
-    ::testing::Values(
-        // Key 0 gives the input back.
-        KnownAnswer{"0", "Hello\r\n", "Hello\r\n"},
-        KnownAnswer{"1", "abc\r\n", AnsiText("`cb\x0c\x0b", 5)},
-        KnownAnswer{"32", "Hi there", AnsiText("hI\0THERE", 8)},
-        // A key equal to a character of the text makes code 0, which is kept.
-        KnownAnswer{"65", "ABA", AnsiText("\0\x03\0", 3)},
-        KnownAnswer{"255", AnsiText("\x00\xFF\x0F", 3), AnsiText("\xFF\x00\xF0", 3)},
-        KnownAnswer{"0042", "*", AnsiText("\0", 1)}));
+INSTANTIATE_TEST_SUITE_P(Keys, CipherKnownAnswers,
+                         ::testing::Values(
+                             // Key 0 gives the input back.
+                             KnownAnswer{"0", "Hello\r\n", "Hello\r\n"},
+                             KnownAnswer{"1", "abc\r\n", AnsiText("`cb\x0c\x0b", 5)},
+                             KnownAnswer{"32", "Hi there", AnsiText("hI\0THERE", 8)},
+                             // A key equal to a character of the text makes code 0, which is kept.
+                             KnownAnswer{"65", "ABA", AnsiText("\0\x03\0", 3)},
+                             KnownAnswer{"255", AnsiText("\x00\xFF\x0F", 3),
+                                         AnsiText("\xFF\x00\xF0", 3)},
+                             KnownAnswer{"0042", "*", AnsiText("\0", 1)}));
 
 TEST_F(LoadedWindow, EmptyPasswordStopsWithItsMessageAndChangesNothing)
 {
@@ -84,7 +83,8 @@ TEST_F(LoadedWindow, EmptyPasswordStopsWithItsMessageAndChangesNothing)
 
 TEST_F(LoadedWindow, PasswordTheCipherCannotUseStopsLikeAnEmptyOne)
 {
-    for (const char* password : {"256", "1000", "2147483647", "2147483648", "99999999999999999999"}) {
+    for (const char* password :
+         {"256", "1000", "2147483647", "2147483648", "99999999999999999999"}) {
         FakeControls window;
         window.setText(TextBox::Before, "text\r\n");
         window.setText(TextBox::After, "earlier output");

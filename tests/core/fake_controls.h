@@ -13,7 +13,7 @@ namespace quorvel::testing {
 // runs the filter, nested, as a real window does.
 class FakeControls : public CipherControls
 {
-public:
+  public:
     FakeControls();
 
     const AnsiText& text(TextBox box) const override;
@@ -34,7 +34,7 @@ public:
     std::vector<std::string> messages;
     int passwordChanges = 0; // how often the password box changed
 
-private:
+  private:
     std::array<AnsiText, 4> boxes_;
 };
 

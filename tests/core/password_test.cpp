@@ -18,7 +18,6 @@ void PrintTo(const KeyCase& c, std::ostream* out)
     *out << c.text;
 }
 
-
 class KeyConversion : public ::testing::TestWithParam<KeyCase>
 {
 };

@@ -10,7 +10,7 @@ namespace quorvel::testing {
 // in it when the object goes.
 class ScratchDir
 {
-public:
+  public:
     ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
@@ -21,7 +21,7 @@ public:
     // The names of everything in the folder, sorted.
     std::vector<std::string> entries() const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -40,7 +40,6 @@ void PrintTo(const LoadCase& c, std::ostream* out)
     *out << c.name;
 }
 
-
 class LoadFixtures : public ::testing::TestWithParam<LoadCase>
 {
 };
@@ -58,20 +57,23 @@ TEST_P(LoadFixtures, LoadsTheFileBytesWithOneClosingLineEnd)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadFixtures,
-    ::testing::Values(
-        LoadCase{"crlf_ended", "one\r\ntwo\r\n", "one\r\ntwo\r\n"},
-        LoadCase{"crlf_unended", "one\r\ntwo", "one\r\ntwo\r\n"},
-        LoadCase{"empty", "", ""},
-        LoadCase{"empty_line_inside", "one\r\n\r\ntwo\r\n", "one\r\n\r\ntwo\r\n"},
-        LoadCase{"only_crlf", "\r\n", "\r\n"},
-        // A lone LF or CR is an ordinary character of its line.
-        LoadCase{"lf_ended", "one\ntwo\n", "one\ntwo\n\r\n"},
-        LoadCase{"lone_cr", "one\rtwo", "one\rtwo\r\n"},
-        LoadCase{"ends_in_cr", "one\r", "one\r\r\n"},
-        LoadCase{"lf_cr", "one\n\r", "one\n\r\r\n"},
-        LoadCase{"nul_bytes", bytes("a\0b\0\r\n", 6), bytes("a\0b\0\r\n", 6)},
-        LoadCase{"ctrl_z", "a\x1A" "b", "a\x1A" "b\r\n"},
-        LoadCase{"all_bytes", allByteValues(), allByteValues() + "\r\n"}),
+    ::testing::Values(LoadCase{"crlf_ended", "one\r\ntwo\r\n", "one\r\ntwo\r\n"},
+                      LoadCase{"crlf_unended", "one\r\ntwo", "one\r\ntwo\r\n"},
+                      LoadCase{"empty", "", ""},
+                      LoadCase{"empty_line_inside", "one\r\n\r\ntwo\r\n", "one\r\n\r\ntwo\r\n"},
+                      LoadCase{"only_crlf", "\r\n", "\r\n"},
+                      // A lone LF or CR is an ordinary character of its line.
+                      LoadCase{"lf_ended", "one\ntwo\n", "one\ntwo\n\r\n"},
+                      LoadCase{"lone_cr", "one\rtwo", "one\rtwo\r\n"},
+                      LoadCase{"ends_in_cr", "one\r", "one\r\r\n"},
+                      LoadCase{"lf_cr", "one\n\r", "one\n\r\r\n"},
+                      LoadCase{"nul_bytes", bytes("a\0b\0\r\n", 6), bytes("a\0b\0\r\n", 6)},
+                      LoadCase{"ctrl_z",
+                               "a\x1A"
+                               "b",
+                               "a\x1A"
+                               "b\r\n"},
+                      LoadCase{"all_bytes", allByteValues(), allByteValues() + "\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase
@@ -85,7 +87,6 @@ void PrintTo(const RefusedCase& c, std::ostream* out)
 {
     *out << c.name;
 }
-
 
 class LoadRefusals : public ::testing::TestWithParam<RefusedCase>
 {

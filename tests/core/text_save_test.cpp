@@ -1,5 +1,5 @@
-#include "fake_controls.h"
 #include "child_process.h"
+#include "fake_controls.h"
 #include "scratch_dir.h"
 #include "text_save.h"
 
@@ -62,7 +62,6 @@ void PrintTo(const FailedSave& c, std::ostream* out)
     *out << c.name;
 }
 
-
 class SaveFailures : public ::testing::TestWithParam<FailedSave>
 {
 };
@@ -86,15 +85,15 @@ TEST_P(SaveFailures, SaysWhyAndLeavesEverythingAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, SaveFailures,
-    ::testing::Values(
-        FailedSave{"missing_folder", [](const ScratchDir& d) { return d.path() / "gone" / "out.txt"; },
-                   "Cannot save out.txt: its folder does not exist."},
-        FailedSave{"over_a_folder",
-                   [](const ScratchDir& d) {
-                       std::filesystem::create_directory(d.path() / "out.txt");
-                       return d.path() / "out.txt";
-                   },
-                   "Cannot save out.txt: it is a folder, not a file."}),
+    ::testing::Values(FailedSave{"missing_folder",
+                                 [](const ScratchDir& d) { return d.path() / "gone" / "out.txt"; },
+                                 "Cannot save out.txt: its folder does not exist."},
+                      FailedSave{"over_a_folder",
+                                 [](const ScratchDir& d) {
+                                     std::filesystem::create_directory(d.path() / "out.txt");
+                                     return d.path() / "out.txt";
+                                 },
+                                 "Cannot save out.txt: it is a folder, not a file."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Save, AWriteThatFailsPartWayLeavesTheOldFileWhole)
@@ -102,9 +101,8 @@ TEST(Save, AWriteThatFailsPartWayLeavesTheOldFileWhole)
     ScratchDir dir;
     const auto file = dir.write("out.txt", "the old contents");
     const AnsiText big(1 << 20, 'x');
-    const std::string message = testing::runWithFileSizeLimit(64 * 1024, [&] {
-        return writeTextFile(file, big).value_or("saved");
-    });
+    const std::string message = testing::runWithFileSizeLimit(
+        64 * 1024, [&] { return writeTextFile(file, big).value_or("saved"); });
     EXPECT_EQ(message, "Cannot save out.txt: File too large.");
     EXPECT_EQ(readBytes(file), "the old contents");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.txt"});
@@ -118,10 +116,9 @@ TEST(Save, AFolderThatCannotBeWrittenIsReported)
                                                  std::filesystem::perms::others_exec);
     const auto locked = dir.path() / "locked";
     std::filesystem::create_directory(locked);
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::owner_exec |
-                                             std::filesystem::perms::others_read |
-                                             std::filesystem::perms::others_exec);
+    std::filesystem::permissions(
+        locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                    std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
     const std::string message = testing::runAsUnprivilegedUser([&] {
         FakeControls controls;
         controls.setText(TextBox::After, "text");

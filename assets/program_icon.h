@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace quorvel {
+
+// The lit match, with its 16 x 16 and 32 x 32 pictures.
+QIcon programIcon();
+
+} // namespace quorvel

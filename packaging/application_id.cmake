@@ -1,0 +1,3 @@
+# The reverse-DNS id that names the desktop entry, the AppStream component and
+# the icon files. Included by the packaging and by the installation tests.
+set(QUORVEL_APP_ID io.github.quorvel.Quorvel)

@@ -1,0 +1,23 @@
+#include "program_icon.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgramIcon, OffersTheTwoSizesOfTheMatch)
+{
+    const QIcon icon = quorvel::programIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_EQ(sizes.size(), 2);
+    for (int size : {16, 32}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+        const QImage picture = icon.pixmap(size, size).toImage();
+        EXPECT_EQ(picture.size(), QSize(size, size)) << size;
+        const QImage embedded(QStringLiteral(":/quorvel/icon-%1").arg(size));
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32),
+                  embedded.convertToFormat(QImage::Format_ARGB32))
+            << size;
+    }
+}
+
+} // namespace

@@ -1,0 +1,232 @@
+#include "cipher_window.h"
+
+#include "ansi_text_box.h"
+#include "button_frame.h"
+#include "cipher_run.h"
+#include "cipher_window_texts.h"
+#include "dropped_file.h"
+#include "file_dialog.h"
+#include "picture_paths.h"
+#include "text_load.h"
+#include "text_save.h"
+#include "twips.h"
+#include "window_controls.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace quorvel {
+namespace {
+
+std::filesystem::path toPath(const QString& name)
+{
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+QLabel* makeLabel(const QString& name, const QString& caption, QRect geometry, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// One pixel of a line from (left, top) to (right, top).
+void makeLine(const QString& name, int leftTwips, int rightTwips, int topTwips, QColor colour,
+              QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(name);
+    line->setGeometry(px(leftTwips), px(topTwips), px(rightTwips) - px(leftTwips), 1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setAccessibleName(QStringLiteral("Separator"));
+}
+
+QLabel* makePicture(const QString& name, const char* resource, const QString& shows, QRect geometry,
+                    QWidget* parent)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(name);
+    picture->setGeometry(geometry);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(QPixmap(QString::fromLatin1(resource)));
+    picture->setAccessibleName(shows);
+    return picture;
+}
+
+QLineEdit* makeLineEdit(const QString& name, const QString& accessibleName, QRect geometry,
+                        QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(geometry);
+    edit->setAccessibleName(accessibleName);
+    // Files dropped on the window are handled by the window, not pasted as text.
+    edit->setAcceptDrops(false);
+    return edit;
+}
+
+AnsiTextBox* makeTextBox(const QString& name, const QString& accessibleName,
+                         AnsiTextBox::LineMode mode, QRect geometry, QWidget* parent)
+{
+    auto* box = new AnsiTextBox(mode, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->setAccessibleName(accessibleName);
+    box->setAcceptDrops(false);
+    return box;
+}
+
+} // namespace
+
+CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services, QWidget* parent)
+    : QWidget(parent), kind_(kind), services_(services)
+{
+    const CipherWindowTexts& texts = cipherWindowTexts(kind);
+    setObjectName(texts.objectName);
+    setWindowTitle(texts.caption);
+    setWindowFrame(*this, true);
+    setFixedSize(pxSize(4500, 6135));
+    setAcceptDrops(true);
+
+    QLabel* title =
+        makeLabel(QStringLiteral("Label1"), texts.title, pxRect(120, 120, 1335, 495), this);
+    QFont titleFont = title->font();
+    titleFont.setPointSize(18);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    QPalette titlePalette = title->palette();
+    titlePalette.setColor(QPalette::WindowText, QColor(64, 64, 64));
+    title->setPalette(titlePalette);
+    title->setAutoFillBackground(texts.titleOpaque);
+
+    makeLine(QStringLiteral("Line1"), 120, 4320, 600, QColor(128, 128, 128), this);
+    makeLine(QStringLiteral("Line2"), 120, 4320, 615, Qt::white, this);
+    makeLabel(QStringLiteral("Label2"), texts.fileLabel, pxRect(120, 720, 1095, 255), this);
+    QLineEdit* fileName = makeLineEdit(QStringLiteral("txtFileName"), QStringLiteral("File name"),
+                                       pxRect(120, 960, 3135, 285), this);
+    auto* browseFrame = new ButtonFrame(QStringLiteral("Picture2"), QStringLiteral("Command2"),
+                                        QStringLiteral("&Browse"), pxRect(3360, 940, 1035, 315),
+                                        pxSize(975, 255), this);
+
+    makeLabel(QStringLiteral("Label3"), QStringLiteral("Password (numbrers only):"),
+              pxRect(120, 1320, 1935, 255), this);
+    QLineEdit* password = makeLineEdit(QStringLiteral("txtPassword"), QStringLiteral("Password"),
+                                       pxRect(120, 1560, 3135, 285), this);
+    password->setEchoMode(QLineEdit::Password);
+    auto* runFrame =
+        new ButtonFrame(QStringLiteral("Picture1"), QStringLiteral("cmdEncrypt"), texts.runCaption,
+                        pxRect(3360, 1545, 1035, 315), pxSize(975, 255), this);
+    runFrame->button()->setEnabled(false);
+
+    makeLine(QStringLiteral("Line4"), 120, 4320, 2040, QColor(128, 128, 128), this);
+    makeLine(QStringLiteral("Line3"), 120, 4320, 2055, Qt::white, this);
+
+    AnsiTextBox* before =
+        makeTextBox(QStringLiteral("txtBEfore"), QStringLiteral("Text before"),
+                    AnsiTextBox::LineMode::MultiLine, pxRect(360, 2160, 3975, 1575), this);
+    makePicture(QStringLiteral("Image1"), pictures::before, QStringLiteral("BEFORE"),
+                pxRect(120, 2250, 195, 1425), this);
+    AnsiTextBox* after = makeTextBox(QStringLiteral("txtAfter"), QStringLiteral("Text after"),
+                                     texts.afterMode, pxRect(360, 3840, 3975, 1575), this);
+    makePicture(QStringLiteral("Image2"), pictures::after, QStringLiteral("AFTER"),
+                pxRect(120, 3930, 195, 1425), this);
+
+    auto* saveFrame =
+        new ButtonFrame(QStringLiteral("Picture3"), QStringLiteral("Command3"), texts.saveCaption,
+                        pxRect(2640, 5520, 1755, 315), pxSize(1695, 255), this);
+    auto* backFrame = new ButtonFrame(QStringLiteral("Picture4"), QStringLiteral("Command1"),
+                                      QStringLiteral("&Back"), pxRect(120, 5520, 795, 315),
+                                      pxSize(735, 255), this);
+
+    auto* progress = new QProgressBar(this);
+    progress->setObjectName(QStringLiteral("ProgressBar1"));
+    progress->setGeometry(pxRect(120, 5880, 4275, 195));
+    progress->setRange(0, 100);
+    progress->setValue(0);
+    progress->setTextVisible(false);
+    progress->setAccessibleName(QStringLiteral("Progress"));
+
+    // The tab chain as listed; controls that can't take focus are passed.
+    QWidget* previous = nullptr;
+    for (const QString& name : texts.tabOrder) {
+        auto* widget = findChild<QWidget*>(name);
+        if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous != nullptr)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+
+    controls_ = std::make_unique<WindowControls>(WindowControls::Widgets{
+        this, fileName, password, before, after, runFrame->button(), progress});
+
+    connect(browseFrame->button(), &QPushButton::clicked, this, &CipherWindow::browse);
+    connect(runFrame->button(), &QPushButton::clicked, this, &CipherWindow::run);
+    connect(saveFrame->button(), &QPushButton::clicked, this, &CipherWindow::save);
+    connect(backFrame->button(), &QPushButton::clicked, this, &CipherWindow::back);
+}
+
+CipherWindow::~CipherWindow() = default;
+
+void CipherWindow::browse()
+{
+    const auto chosen = services_.fileDialog.choose(FileDialog::Purpose::Open, this, heldFileName_);
+    if (!chosen)
+        return; // a cancelled dialog changes nothing
+    heldFileName_ = *chosen;
+    load(*chosen);
+}
+
+void CipherWindow::load(const QString& path)
+{
+    controls_->setText(TextBox::FileName, QFile::encodeName(path).toStdString());
+    controls_->setRunEnabled(true);
+    loadTextFile(toPath(path), *controls_);
+}
+
+void CipherWindow::run()
+{
+    runCipher(*controls_);
+}
+
+void CipherWindow::save()
+{
+    const auto chosen = services_.fileDialog.choose(FileDialog::Purpose::Save, this, heldFileName_);
+    if (!chosen)
+        return;
+    heldFileName_ = *chosen;
+    saveTextFile(toPath(*chosen), *controls_);
+}
+
+void CipherWindow::back()
+{
+    showMainWindow(services_);
+    close();
+}
+
+void CipherWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (droppedLocalFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void CipherWindow::dropEvent(QDropEvent* event)
+{
+    const auto file = droppedLocalFile(event->mimeData());
+    if (!file)
+        return;
+    event->acceptProposedAction();
+    load(*file);
+}
+
+} // namespace quorvel

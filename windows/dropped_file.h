@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QMimeData;
+
+namespace quorvel {
+
+// The path of the one local file that a drag carries; nothing when it holds
+// several files, or anything that is not a local file.
+std::optional<QString> droppedLocalFile(const QMimeData* data);
+
+} // namespace quorvel

@@ -1,0 +1,27 @@
+#include "file_dialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+namespace quorvel {
+
+std::optional<QString> QtFileDialog::choose(Purpose purpose, QWidget* parent,
+                                            const QString& heldName)
+{
+    const bool opening = purpose == Purpose::Open;
+    QFileDialog dialog(parent, opening ? QStringLiteral("Open") : QStringLiteral("Save As"));
+    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setNameFilter(QStringLiteral("Text files (*.txt)"));
+    dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!heldName.isEmpty())
+        dialog.selectFile(heldName);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty())
+        return std::nullopt;
+    return chosen.front();
+}
+
+} // namespace quorvel

@@ -1,0 +1,55 @@
+#include "main_window.h"
+
+#include "button_frame.h"
+#include "navigation.h"
+#include "picture_paths.h"
+#include "program_icon.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace quorvel {
+
+MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
+    : QWidget(parent), services_(services)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quorvel 1.0"));
+    setWindowIcon(programIcon());
+    setWindowFrame(*this, false);
+    setFixedSize(pxSize(2550, 2475));
+
+    auto* banner = new QLabel(this);
+    banner->setObjectName(QStringLiteral("Image1"));
+    banner->setGeometry(pxRect(120, 120, 2325, 1140));
+    banner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    banner->setLineWidth(2);
+    banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    banner->setPixmap(QPixmap(QString::fromLatin1(pictures::banner)));
+    banner->setAccessibleName(QStringLiteral("Quorvel"));
+
+    auto* encryptFrame = new ButtonFrame(QStringLiteral("Picture2"), QStringLiteral("Command2"),
+                                         QStringLiteral("&Encrypt File"),
+                                         pxRect(360, 1440, 1750, 430), pxSize(1695, 375), this);
+    auto* decryptFrame = new ButtonFrame(QStringLiteral("Picture1"), QStringLiteral("Command1"),
+                                         QStringLiteral("&Decrypt File"),
+                                         pxRect(360, 1920, 1750, 430), pxSize(1695, 375), this);
+
+    setTabOrder(decryptFrame, decryptFrame->button());
+    setTabOrder(decryptFrame->button(), encryptFrame);
+    setTabOrder(encryptFrame, encryptFrame->button());
+
+    connect(encryptFrame->button(), &QPushButton::clicked, this,
+            [this] { openCipherWindow(CipherWindowKind::Encrypt); });
+    connect(decryptFrame->button(), &QPushButton::clicked, this,
+            [this] { openCipherWindow(CipherWindowKind::Decrypt); });
+}
+
+void MainWindow::openCipherWindow(CipherWindowKind kind)
+{
+    showCipherWindow(kind, services_);
+    close();
+}
+
+} // namespace quorvel

@@ -1,0 +1,48 @@
+#include "navigation.h"
+
+#include "cipher_window.h"
+#include "main_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace quorvel {
+namespace {
+
+QWidget* showCentred(QWidget* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), window->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+    window->show();
+    return window;
+}
+
+} // namespace
+
+QWidget* showMainWindow(const WindowServices& services)
+{
+    return showCentred(new MainWindow(services));
+}
+
+QWidget* showCipherWindow(CipherWindowKind kind, const WindowServices& services)
+{
+    return showCentred(new CipherWindow(kind, services));
+}
+
+void setWindowFrame(QWidget& window, bool closeBox)
+{
+    // A tool window is what X11 window managers keep out of the task bar.
+    Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox)
+        flags |= Qt::WindowCloseButtonHint;
+    window.setWindowFlags(flags);
+    // Qt leaves tool windows out of "the last window closed"; these are the
+    // program's main windows, so closing the last of them ends it.
+    window.setAttribute(Qt::WA_QuitOnClose, true);
+}
+
+} // namespace quorvel

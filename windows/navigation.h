@@ -1,0 +1,24 @@
+#pragma once
+
+#include "window_services.h"
+
+class QWidget;
+
+namespace quorvel {
+
+enum class CipherWindowKind
+{
+    Encrypt, // Form2
+    Decrypt, // Form3
+};
+
+// Each opens a new window in its initial state, centred on the screen; the
+// window is destroyed when it is closed.
+QWidget* showMainWindow(const WindowServices& services);
+QWidget* showCipherWindow(CipherWindowKind kind, const WindowServices& services);
+
+// Window flags shared by the program's windows: a fixed frame with a
+// caption, no minimise or maximise button, kept out of the task bar.
+void setWindowFrame(QWidget& window, bool closeBox);
+
+} // namespace quorvel

@@ -1,0 +1,95 @@
+#include "window_controls.h"
+
+#include "ansi_text_box.h"
+#include "display_code_page.h"
+#include "password.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <limits>
+
+namespace quorvel {
+
+WindowControls::WindowControls(const Widgets& widgets) : widgets_(widgets)
+{
+    QObject::connect(widgets_.password, &QLineEdit::textChanged, widgets_.password,
+                     [this] { passwordEdited(); });
+    QObject::connect(
+        widgets_.fileName, &QLineEdit::textEdited, widgets_.fileName,
+        [this](const QString& shown) { fileName_ = QFile::encodeName(shown).toStdString(); });
+}
+
+const AnsiText& WindowControls::text(TextBox box) const
+{
+    switch (box) {
+    case TextBox::FileName:
+        return fileName_;
+    case TextBox::Password:
+        return password_;
+    case TextBox::Before:
+        return widgets_.before->text();
+    case TextBox::After:
+        break;
+    }
+    return widgets_.after->text();
+}
+
+void WindowControls::setText(TextBox box, AnsiText text)
+{
+    switch (box) {
+    case TextBox::FileName:
+        fileName_ = std::move(text);
+        // A path is shown as the system names it, not byte by byte.
+        widgets_.fileName->setText(QFile::decodeName(QByteArray::fromStdString(fileName_)));
+        return;
+    case TextBox::Password:
+        if (text != password_)
+            widgets_.password->setText(singleLineDisplay(text)); // runs passwordEdited()
+        return;
+    case TextBox::Before:
+        widgets_.before->setText(std::move(text));
+        return;
+    case TextBox::After:
+        widgets_.after->setText(std::move(text));
+        return;
+    }
+}
+
+void WindowControls::passwordEdited()
+{
+    password_ = bytesFromDisplay(widgets_.password->text());
+    filterPassword(*this);
+}
+
+void WindowControls::setRunEnabled(bool enabled)
+{
+    widgets_.run->setEnabled(enabled);
+}
+
+void WindowControls::setProgressMaximum(std::int64_t maximum)
+{
+    progressShift_ = 0;
+    while ((maximum >> progressShift_) > std::numeric_limits<int>::max())
+        ++progressShift_;
+    widgets_.progress->setMaximum(static_cast<int>(maximum >> progressShift_));
+}
+
+void WindowControls::setProgressValue(std::int64_t value)
+{
+    widgets_.progress->setValue(static_cast<int>(value >> progressShift_));
+    // The run holds the event loop, so the bar is painted here as it moves.
+    widgets_.progress->repaint();
+}
+
+void WindowControls::showMessage(const std::string& message)
+{
+    QMessageBox box(QMessageBox::NoIcon, widgets_.window->windowTitle(),
+                    QString::fromStdString(message), QMessageBox::Ok, widgets_.window);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.exec();
+}
+
+} // namespace quorvel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "cipher_controls.h"
+
+#include <QPointer>
+
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+
+namespace quorvel {
+
+class AnsiTextBox;
+
+// The widgets of one working window as the cipher and the text files reach
+// them. Each box's bytes are kept here or in the box itself, never read back
+// through what a Qt widget shows.
+class WindowControls : public CipherControls
+{
+  public:
+    struct Widgets
+    {
+        QWidget* window;
+        QLineEdit* fileName;
+        QLineEdit* password;
+        AnsiTextBox* before;
+        AnsiTextBox* after;
+        QPushButton* run;
+        QProgressBar* progress;
+    };
+
+    explicit WindowControls(const Widgets& widgets);
+
+    const AnsiText& text(TextBox box) const override;
+    void setText(TextBox box, AnsiText text) override;
+    void setRunEnabled(bool enabled) override;
+    void setProgressMaximum(std::int64_t maximum) override;
+    void setProgressValue(std::int64_t value) override;
+    void showMessage(const std::string& message) override;
+
+  private:
+    void passwordEdited();
+
+    Widgets widgets_;
+    AnsiText fileName_;
+    AnsiText password_;
+    // QProgressBar counts in int: longer texts are counted in units of 2^shift.
+    int progressShift_ = 0;
+};
+
+} // namespace quorvel

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace quorvel {
+
+class FileDialog;
+
+// What every window of the program shares; owned by whoever starts the
+// windows and outliving them all.
+struct WindowServices
+{
+    FileDialog& fileDialog;
+};
+
+} // namespace quorvel
