@@ -15,7 +15,7 @@ void applyProgramLook(QApplication& application)
     // Liberation Sans has the metrics of the fonts the layout was drawn for.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
+    font.setPointSizeF(7.5);
     application.setFont(font);
     application.setWindowIcon(programIcon());
 }

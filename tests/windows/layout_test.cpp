@@ -116,6 +116,12 @@ TEST_P(Layout, WindowAndControlsStandWhereTheyBelong)
     }
 }
 
+TEST_P(Layout, EveryCaptionFitsItsControl)
+{
+    QWidget* window = open(GetParam().window);
+    EXPECT_EQ(captionsThatDoNotFit(window), QStringList());
+}
+
 TEST_P(Layout, EachButtonFramePaintsABorderAroundItsButton)
 {
     QWidget* window = open(GetParam().window);

@@ -133,7 +133,10 @@ TEST_F(WorkingWindow, RunAndSaveUseTheEditedBoxes)
     QTest::keyClick(output, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClicks(output, "Z");
     saveTo(window, dir.path() / "out.txt");
-    EXPECT_EQ(readBytes(dir.path() / "out.txt"), "Z" + xored("abc\r\nXY", 2) + "\r\n");
+    AnsiText expected = "Z";
+    expected += xored("abc\r\nXY", 2);
+    expected += "\r\n";
+    EXPECT_EQ(readBytes(dir.path() / "out.txt"), expected);
 }
 
 TEST_F(WorkingWindow, APathTypedIntoTheFileNameBoxIsNeverUsed)

@@ -2,8 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -25,9 +28,12 @@ std::optional<QString> ScriptedFileDialog::choose(Purpose purpose, QWidget*,
     shown.push_back(Shown{purpose, heldName});
     if (answers_.empty())
         return std::nullopt;
-    auto choice = answers_.front();
+    const bool cancelled = !answers_.front().has_value();
+    const QString path = answers_.front().value_or(QString());
     answers_.pop_front();
-    return choice;
+    if (cancelled)
+        return std::nullopt;
+    return path;
 }
 
 class MessageBoxAnswerer::Filter : public QObject
@@ -81,6 +87,30 @@ QWidget* visibleWindow(const QString& objectName)
         if (widget->isVisible() && widget->objectName() == objectName)
             return widget;
     return nullptr;
+}
+
+QStringList captionsThatDoNotFit(QWidget* window)
+{
+    QStringList cut;
+    for (auto* button : window->findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics metrics = button->fontMetrics();
+        if (metrics.horizontalAdvance(QString(button->text()).remove('&')) > room.width() ||
+            metrics.height() > button->height())
+            cut.append(button->objectName());
+    }
+    for (auto* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QFontMetrics metrics = label->fontMetrics();
+        if (metrics.horizontalAdvance(label->text()) > label->contentsRect().width() ||
+            metrics.height() > label->contentsRect().height())
+            cut.append(label->objectName());
+    }
+    return cut;
 }
 
 void click(QWidget* window, const QString& buttonName)

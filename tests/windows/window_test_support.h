@@ -72,6 +72,10 @@ template <typename T = QWidget> T* child(QWidget* window, const QString& name)
     return window == nullptr ? nullptr : window->findChild<T*>(name);
 }
 
+// The buttons and labels of window whose caption is wider or taller than the
+// room it has, by object name.
+QStringList captionsThatDoNotFit(QWidget* window);
+
 // Clicks a push button by object name and lets posted events run.
 void click(QWidget* window, const QString& buttonName);
 
