@@ -28,30 +28,40 @@ class FileDescriptor
     int fd_;
 };
 
-// Reads until the end of the file or a failure; returns the errno of a
-// failure, or 0. Stops once more than limit bytes are in buffer.
-int readAll(int fd, AnsiText& buffer, std::size_t expected, std::size_t limit)
+// Reads into buffer, which the caller has sized to what the file measured,
+// until the end of the file or a failure; returns the errno of a failure, or
+// 0. A file that grew since it was measured is read on, but no further than
+// just past limit.
+int readAll(int fd, AnsiText& buffer, std::size_t limit)
 {
-    buffer.resize(expected);
     std::size_t filled = 0;
-    for (;;) {
-        if (filled == buffer.size()) {
-            if (buffer.size() > limit)
-                break;
-            // The file grew since it was measured, or it reports no size.
-            buffer.resize(buffer.size() + 64 * 1024);
+    const auto readInto = [fd](char* data, std::size_t room) {
+        for (;;) {
+            const ssize_t got = ::read(fd, data, room);
+            if (got >= 0 || errno != EINTR)
+                return got;
         }
-        const ssize_t got = ::read(fd, buffer.data() + filled, buffer.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+    };
+    while (filled < buffer.size()) {
+        const ssize_t got = readInto(buffer.data() + filled, buffer.size() - filled);
+        if (got < 0)
             return errno;
-        }
         if (got == 0)
             break;
         filled += static_cast<std::size_t>(got);
     }
     buffer.resize(filled);
+    // The end of the file is confirmed through a small buffer of its own, so
+    // that the usual case never grows the text and copies it.
+    char more[64 * 1024];
+    while (buffer.size() <= limit) {
+        const ssize_t got = readInto(more, sizeof more);
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            break;
+        buffer.append(more, static_cast<std::size_t>(got));
+    }
     return 0;
 }
 
@@ -101,8 +111,8 @@ LoadResult readTextFile(const std::filesystem::path& file)
     LoadResult result;
     // Room for the CR LF that may be appended, so that it costs no copy.
     result.text.reserve(static_cast<std::size_t>(info.st_size) + 2);
-    if (const int error =
-            readAll(fd.get(), result.text, static_cast<std::size_t>(info.st_size), kMaxLoadBytes))
+    result.text.resize(static_cast<std::size_t>(info.st_size));
+    if (const int error = readAll(fd.get(), result.text, kMaxLoadBytes))
         return failure(file, "Cannot read", errnoReason(error));
     if (result.text.size() > kMaxLoadBytes)
         return failure(file, "Cannot open", kTooLarge);

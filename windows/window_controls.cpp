@@ -4,6 +4,7 @@
 #include "display_code_page.h"
 #include "password.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -71,6 +72,8 @@ void WindowControls::setRunEnabled(bool enabled)
 
 void WindowControls::setProgressMaximum(std::int64_t maximum)
 {
+    progressMaximum_ = maximum;
+    progressShown_.start();
     progressShift_ = 0;
     while ((maximum >> progressShift_) > std::numeric_limits<int>::max())
         ++progressShift_;
@@ -79,9 +82,15 @@ void WindowControls::setProgressMaximum(std::int64_t maximum)
 
 void WindowControls::setProgressValue(std::int64_t value)
 {
+    // The run holds the event loop; QProgressBar repaints itself at once when
+    // it moves. Repainting a few dozen times a second shows the bar moving
+    // without costing the run more than its own work.
+    constexpr qint64 kFrameMilliseconds = 30;
+    const bool endpoint = value == 0 || value >= progressMaximum_;
+    if (!endpoint && progressShown_.isValid() && progressShown_.elapsed() < kFrameMilliseconds)
+        return;
     widgets_.progress->setValue(static_cast<int>(value >> progressShift_));
-    // The run holds the event loop, so the bar is painted here as it moves.
-    widgets_.progress->repaint();
+    progressShown_.start();
 }
 
 void WindowControls::showMessage(const std::string& message)

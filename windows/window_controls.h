@@ -2,7 +2,7 @@
 
 #include "cipher_controls.h"
 
-#include <QPointer>
+#include <QElapsedTimer>
 
 class QLineEdit;
 class QProgressBar;
@@ -47,6 +47,8 @@ class WindowControls : public CipherControls
     AnsiText password_;
     // QProgressBar counts in int: longer texts are counted in units of 2^shift.
     int progressShift_ = 0;
+    std::int64_t progressMaximum_ = 100;
+    QElapsedTimer progressShown_; // when the bar last moved on screen
 };
 
 } // namespace quorvel

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 namespace quorvel {
@@ -112,6 +113,22 @@ TEST_F(WorkingWindow, AltERunsTheCipherInTheEncryptWindow)
     QTest::keyClick(window->windowHandle(), Qt::Key_E, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !after(window).empty(); }));
     EXPECT_EQ(after(window), xored("abc\r\n", 1));
+}
+
+TEST_F(WorkingWindow, TheProgressBarReachesTheEndOfTheTextThenReturnsToZero)
+{
+    QWidget* window = open("Form3");
+    browse(window, dir.write("in.txt", AnsiText(3'000'000, 'x')));
+    typePassword(window, "8");
+    auto* bar = child<QProgressBar>(window, "ProgressBar1");
+    std::vector<int> shown;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) { shown.push_back(value); });
+    run(window);
+    EXPECT_EQ(bar->maximum(), 3'000'002);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2], 3'000'002);
+    EXPECT_EQ(shown.back(), 0);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end() - 1));
 }
 
 TEST_F(WorkingWindow, RunAndSaveUseTheEditedBoxes)

@@ -1,0 +1,15 @@
+#include "bench_controls.h"
+
+namespace quorvel::bench {
+
+const AnsiText& BenchControls::text(TextBox box) const
+{
+    return boxes_[static_cast<std::size_t>(box)];
+}
+
+void BenchControls::setText(TextBox box, AnsiText text)
+{
+    boxes_[static_cast<std::size_t>(box)] = std::move(text);
+}
+
+} // namespace quorvel::bench

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "cipher_controls.h"
+
+#include <array>
+#include <string>
+
+namespace quorvel::bench {
+
+// Controls of a window that exists only in memory and does as little as a
+// window can: a new text is moved in without being compared with the old one
+// and the password filter is not run, so that a benchmark times the core and
+// not the controls.
+class BenchControls : public CipherControls
+{
+  public:
+    const AnsiText& text(TextBox box) const override;
+    void setText(TextBox box, AnsiText text) override;
+    void setRunEnabled(bool enabled) override { runEnabled = enabled; }
+    void setProgressMaximum(std::int64_t maximum) override { progressMaximum = maximum; }
+    void setProgressValue(std::int64_t value) override { progressValue = value; }
+    void showMessage(const std::string& message) override { lastMessage = message; }
+
+    bool runEnabled = true;
+    std::int64_t progressMaximum = 0;
+    std::int64_t progressValue = 0;
+    std::string lastMessage; // empty while no message was shown
+
+  private:
+    std::array<AnsiText, 4> boxes_;
+};
+
+} // namespace quorvel::bench

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "samples.h"
+
+#include <string>
+
+namespace quorvel::bench {
+
+// Loading a file of size bytes into txtBEfore, beside reading it whole into
+// memory with plain POSIX calls.
+void registerLoadBenchmark(Samples& samples, std::size_t size, LineBreaks breaks,
+                           const std::string& name);
+
+} // namespace quorvel::bench

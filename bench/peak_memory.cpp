@@ -1,0 +1,23 @@
+#include "peak_memory.h"
+
+#include <fstream>
+#include <string>
+
+namespace quorvel::bench {
+
+std::uint64_t peakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    while (status >> field) {
+        if (field == "VmHWM:") {
+            std::uint64_t kib = 0;
+            status >> kib;
+            return kib * 1024;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return 0;
+}
+
+} // namespace quorvel::bench

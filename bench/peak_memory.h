@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quorvel::bench {
+
+// The most memory this process has had resident so far (VmHWM), in bytes;
+// 0 when the system does not say.
+std::uint64_t peakResidentBytes();
+
+} // namespace quorvel::bench

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "samples.h"
+
+#include <string>
+
+namespace quorvel::bench {
+
+// The cipher run over controls holding size bytes of text, beside a plain
+// XOR-copy of the same bytes into a new buffer.
+void registerRunBenchmark(Samples& samples, std::size_t size, const std::string& sizeName);
+
+} // namespace quorvel::bench

@@ -1,0 +1,45 @@
+#include "paint_wait.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <stdexcept>
+#include <string>
+
+namespace quorvel::bench {
+
+PaintCounter::PaintCounter(QWidget* widget) : widget_(widget)
+{
+    widget->installEventFilter(this);
+}
+
+PaintCounter::~PaintCounter()
+{
+    if (widget_)
+        widget_->removeEventFilter(this);
+}
+
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event)
+{
+    // The filter sees the event before the widget paints; the wait below
+    // returns only after the event loop came back, so the paint is done.
+    if (watched == widget_ && event->type() == QEvent::Paint)
+        ++count_;
+    return false;
+}
+
+void PaintCounter::waitForPaintAfter(int seen, double seconds) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (count_ <= seen) {
+        if (timer.elapsed() > static_cast<qint64>(seconds * 1000))
+            throw std::runtime_error(
+                "no paint of " +
+                (widget_ ? widget_->objectName().toStdString() : std::string("a deleted widget")) +
+                " came");
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+} // namespace quorvel::bench

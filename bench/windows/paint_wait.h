@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace quorvel::bench {
+
+// Counts the paint events a widget receives, so that a benchmark can tell
+// when what it changed has been drawn.
+class PaintCounter : public QObject
+{
+  public:
+    explicit PaintCounter(QWidget* widget);
+    ~PaintCounter() override;
+
+    int count() const { return count_; }
+    // Lets the event loop run until a paint event arrived after the count
+    // read as seen; throws std::runtime_error when none comes within seconds.
+    void waitForPaintAfter(int seen, double seconds = 60) const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QPointer<QWidget> widget_;
+    int count_ = 0;
+};
+
+} // namespace quorvel::bench

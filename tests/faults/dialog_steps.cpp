@@ -1,0 +1,108 @@
+#include "dialog_steps.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace quorvel::testing {
+namespace {
+
+// Ticks a new file dialog is left to read its folder before it is typed into.
+constexpr int kSettleTicks = 5;
+
+// A press that opens a further modal dialog must not run inside the timer
+// event, or the timer could not answer that dialog.
+template <typename Press> void later(QObject* target, Press press)
+{
+    QTimer::singleShot(0, target, press);
+}
+
+} // namespace
+
+DialogSteps::DialogSteps(std::vector<Step> steps) : steps_(std::move(steps))
+{
+    startTimer(20);
+}
+
+void DialogSteps::timerEvent(QTimerEvent*)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible())
+        return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        atMessageBox(box);
+        return;
+    }
+    if (next_ < steps_.size() && qobject_cast<QFileDialog*>(modal) != nullptr)
+        atFileDialog(modal, steps_[next_]);
+}
+
+void DialogSteps::atMessageBox(QMessageBox* box)
+{
+    if (box == answeredBox_)
+        return; // pressed already, closing
+    answeredBox_ = box;
+    boxTexts.append(box->text());
+    QAbstractButton* button = nullptr;
+    if (next_ < steps_.size() && steps_[next_].kind == Step::PressInBox) {
+        button = box->button(steps_[next_].button);
+        ++next_;
+    }
+    if (button != nullptr)
+        later(button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    else
+        later(box, [box] { QTest::keyClick(box, Qt::Key_Escape); });
+}
+
+void DialogSteps::atFileDialog(QWidget* dialog, const Step& step)
+{
+    if (step.kind == Step::PressInBox)
+        return; // the box it expects has not opened yet
+    if (dialog != dialog_) {
+        dialog_ = dialog;
+        ticks_ = 0;
+        unchangedTicks_ = 0;
+    }
+    if (++ticks_ < kSettleTicks)
+        return;
+    if (step.kind == Step::Cancel) {
+        ++next_;
+        dialog_ = nullptr;
+        later(dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+        return;
+    }
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name->text() != step.path) {
+        // The user clicks into the name box first: the dialog drops a file
+        // it selected for an earlier name only while the box has the focus,
+        // which it gets once the dialog is active again after a message box.
+        if (!dialog->isActiveWindow()) {
+            dialog->activateWindow();
+            return;
+        }
+        QTest::mouseClick(name, Qt::LeftButton);
+        name->selectAll();
+        QTest::keyClicks(name, step.path);
+        unchangedTicks_ = 0;
+        return;
+    }
+    if (unchangedTicks_++ < 1)
+        return;
+    // Typing opens the completer's list; the user closes it, then presses
+    // Open or Save.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QPushButton* accept = buttons->button(QDialogButtonBox::Open);
+    if (accept == nullptr)
+        accept = buttons->button(QDialogButtonBox::Save);
+    ++next_;
+    dialog_ = nullptr;
+}
+
+} // namespace quorvel::testing

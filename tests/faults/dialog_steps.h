@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace quorvel::testing {
+
+// Plays a user at the modal dialogs that open while it lives, one step per
+// dialog: at Qt's own file dialog it types a path and presses Open or Save,
+// or presses Escape; at a message box it presses a button. Every message box
+// it meets is read, so that a test sees each text the user saw; a box no step
+// expects is read and closed with Escape.
+class DialogSteps : public QObject
+{
+  public:
+    struct Step
+    {
+        enum Kind
+        {
+            ChoosePath,
+            Cancel,
+            PressInBox,
+        } kind;
+        QString path;
+        QMessageBox::StandardButton button = QMessageBox::NoButton;
+    };
+
+    static Step choose(const QString& path) { return {Step::ChoosePath, path}; }
+    static Step cancel() { return {Step::Cancel, {}}; }
+    static Step press(QMessageBox::StandardButton button) { return {Step::PressInBox, {}, button}; }
+
+    explicit DialogSteps(std::vector<Step> steps);
+
+    std::size_t done() const { return next_; }
+    QStringList boxTexts;
+
+  protected:
+    void timerEvent(QTimerEvent*) override;
+
+  private:
+    void atFileDialog(QWidget* dialog, const Step& step);
+    void atMessageBox(QMessageBox* box);
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    // The file dialog being answered and how many ticks it has been seen.
+    // A typed name is accepted only once it has held for a tick, so that the
+    // dialog is not still filling in a name of its own.
+    QPointer<QWidget> dialog_;
+    int ticks_ = 0;
+    int unchangedTicks_ = 0;
+    QPointer<QMessageBox> answeredBox_;
+};
+
+} // namespace quorvel::testing

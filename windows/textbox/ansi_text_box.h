@@ -1,0 +1,111 @@
+#pragma once
+
+#include "ansi_text.h"
+
+#include <QAbstractScrollArea>
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+namespace quorvel {
+
+class TextBoxState;
+struct KeyCommand;
+struct TextChange;
+
+// A text box that holds an AnsiText itself and shows every byte as its own
+// character. The text it gives back is exactly what was put in, until the
+// user edits it; edits map back byte for byte.
+class AnsiTextBox : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+  public:
+    enum class LineMode
+    {
+        SingleLine, // everything on one line, scrolled sideways with the caret
+        MultiLine,  // CR LF and lone LF break lines; long lines wrap at the width
+    };
+
+    explicit AnsiTextBox(LineMode mode, QWidget* parent = nullptr);
+    ~AnsiTextBox() override;
+
+    LineMode lineMode() const;
+
+    const AnsiText& text() const;
+    // Replaces the whole text; emits textChanged() only when it differs.
+    void setText(AnsiText text);
+
+    // The length of the text in bytes (not the widget's size: see QWidget::size()).
+    // Positions count bytes from 0 to size(); a position lies before its byte.
+    std::size_t size() const;
+    // The bytes in [from, to), read without building the whole text.
+    AnsiText bytes(std::size_t from, std::size_t to) const;
+
+    std::size_t caretPosition() const;
+    // Moves the caret, drops the selection and scrolls the caret into view.
+    void setCaretPosition(std::size_t position);
+    // Selects from anchor to caret (either order) and puts the caret at caret.
+    void setSelection(std::size_t anchor, std::size_t caret);
+    bool hasSelection() const;
+    std::size_t selectionStart() const;
+    std::size_t selectionEnd() const;
+
+    // Replaces [from, to) with bytes as a user edit (undoable, emits textChanged()).
+    void replace(std::size_t from, std::size_t to, const AnsiText& bytes);
+    // Scrolls so that position is in view, leaving caret and selection.
+    void scrollToPosition(std::size_t position);
+
+    // The box around the character at position, in viewport coordinates; an
+    // empty rectangle when that position is not in view.
+    QRect characterRect(std::size_t position) const;
+    // The caret position nearest to a viewport point (within the lines in view).
+    std::size_t positionAt(QPoint viewportPoint) const;
+
+    bool isUndoAvailable() const;
+    bool isRedoAvailable() const;
+
+  public slots:
+    void selectAll();
+    void copy();
+    void cut();
+    void paste();
+    void undo();
+    void redo();
+
+  signals:
+    void textChanged();
+    void caretPositionChanged();
+    void selectionChanged();
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void editDone(const std::optional<TextChange>& change);
+    void caretMoved(std::size_t oldCaret, std::size_t oldAnchor);
+    void runKeyCommand(const KeyCommand& command, const QString& typed);
+    void moveVertically(int lines, bool extendSelection);
+    void dragTo(QPoint viewportPoint);
+    void restartBlinking();
+    void updateCaretArea();
+
+    std::unique_ptr<TextBoxState> state_;
+};
+
+} // namespace quorvel

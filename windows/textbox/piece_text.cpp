@@ -1,0 +1,207 @@
+#include "piece_text.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quorvel {
+
+void PieceText::reset(AnsiText original)
+{
+    original_ = std::move(original);
+    added_.clear();
+    added_.shrink_to_fit();
+    pieces_.clear();
+    starts_.clear();
+    size_ = original_.size();
+    if (size_ > 0) {
+        pieces_.push_back({false, 0, size_});
+        starts_.push_back(0);
+    }
+}
+
+bool PieceText::isOriginal() const
+{
+    if (pieces_.empty())
+        return original_.empty();
+    return pieces_.size() == 1 && !pieces_[0].added && pieces_[0].length == original_.size();
+}
+
+std::string_view PieceText::view(const Piece& piece) const
+{
+    const std::string& buffer = piece.added ? added_ : original_;
+    return std::string_view(buffer).substr(piece.offset, piece.length);
+}
+
+std::size_t PieceText::pieceIndexAt(std::size_t position) const
+{
+    const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
+    return static_cast<std::size_t>(after - starts_.begin()) - 1;
+}
+
+unsigned char PieceText::at(std::size_t position) const
+{
+    return static_cast<unsigned char>(spanAt(position).front());
+}
+
+std::string_view PieceText::spanAt(std::size_t position) const
+{
+    if (position >= size_)
+        return {};
+    const std::size_t index = pieceIndexAt(position);
+    return view(pieces_[index]).substr(position - starts_[index]);
+}
+
+std::optional<std::size_t> PieceText::findForward(unsigned char byte, std::size_t from,
+                                                  std::size_t to) const
+{
+    to = std::min(to, size_);
+    while (from < to) {
+        std::string_view span = spanAt(from);
+        span = span.substr(0, std::min(span.size(), to - from));
+        if (const void* hit = std::memchr(span.data(), byte, span.size()))
+            return from + static_cast<std::size_t>(static_cast<const char*>(hit) - span.data());
+        from += span.size();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> PieceText::findBackward(unsigned char byte, std::size_t from,
+                                                   std::size_t to) const
+{
+    to = std::min(to, size_);
+    if (from >= to)
+        return std::nullopt;
+    std::size_t index = pieceIndexAt(to - 1);
+    while (true) {
+        const std::size_t pieceStart = starts_[index];
+        const std::size_t lo = std::max(from, pieceStart);
+        const std::string_view span = view(pieces_[index]).substr(lo - pieceStart, to - lo);
+        if (const void* hit = memrchr(span.data(), byte, span.size()))
+            return lo + static_cast<std::size_t>(static_cast<const char*>(hit) - span.data());
+        if (lo == from || index == 0)
+            return std::nullopt;
+        to = lo;
+        --index;
+    }
+}
+
+void PieceText::appendTo(std::size_t from, std::size_t to, AnsiText& out) const
+{
+    to = std::min(to, size_);
+    forEachSpan(from, to, [&](std::string_view span) { out.append(span); });
+}
+
+bool PieceText::equals(std::string_view bytes) const
+{
+    if (bytes.size() != size_)
+        return false;
+    std::size_t position = 0;
+    bool same = true;
+    forEachSpan(0, size_, [&](std::string_view span) {
+        same = same && std::memcmp(span.data(), bytes.data() + position, span.size()) == 0;
+        position += span.size();
+    });
+    return same;
+}
+
+PieceText::Pieces PieceText::add(std::string_view bytes)
+{
+    if (bytes.empty())
+        return {};
+    const std::size_t offset = added_.size();
+    added_.append(bytes);
+    return {{true, offset, bytes.size()}};
+}
+
+AnsiText PieceText::bytesOf(const Pieces& pieces, std::size_t limit) const
+{
+    AnsiText bytes;
+    for (const Piece& piece : pieces) {
+        if (bytes.size() >= limit)
+            break;
+        bytes.append(view(piece).substr(0, limit - bytes.size()));
+    }
+    return bytes;
+}
+
+std::size_t PieceText::lengthOf(const Pieces& pieces)
+{
+    std::size_t length = 0;
+    for (const Piece& piece : pieces)
+        length += piece.length;
+    return length;
+}
+
+std::size_t PieceText::splitAt(std::size_t position)
+{
+    if (position >= size_)
+        return pieces_.size();
+    const std::size_t index = pieceIndexAt(position);
+    const std::size_t into = position - starts_[index];
+    if (into == 0)
+        return index;
+    Piece tail = pieces_[index];
+    tail.offset += into;
+    tail.length -= into;
+    pieces_[index].length = into;
+    pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(index) + 1, tail);
+    starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(index) + 1, position);
+    return index + 1;
+}
+
+PieceText::Pieces PieceText::replace(std::size_t position, std::size_t length,
+                                     const Pieces& inserted)
+{
+    position = std::min(position, size_);
+    length = std::min(length, size_ - position);
+    const std::size_t first = splitAt(position);
+    const std::size_t last = splitAt(position + length);
+    const auto firstIt = pieces_.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto lastIt = pieces_.begin() + static_cast<std::ptrdiff_t>(last);
+    Pieces removed(firstIt, lastIt);
+
+    Pieces kept;
+    kept.reserve(inserted.size());
+    std::copy_if(inserted.begin(), inserted.end(), std::back_inserter(kept),
+                 [](const Piece& piece) { return piece.length > 0; });
+    const std::size_t common = std::min(removed.size(), kept.size());
+    std::copy(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(common), firstIt);
+    if (kept.size() > removed.size()) {
+        pieces_.insert(lastIt, kept.begin() + static_cast<std::ptrdiff_t>(common), kept.end());
+    } else {
+        pieces_.erase(firstIt + static_cast<std::ptrdiff_t>(common), lastIt);
+    }
+    starts_.resize(pieces_.size());
+    size_ = size_ - length + lengthOf(kept);
+    recountFrom(first);
+    mergeAround(first + kept.size());
+    if (first > 0)
+        mergeAround(first);
+    return removed;
+}
+
+// Joins the piece at index with the one before it when they are adjacent in
+// the same buffer, so that typing a run of characters keeps a single piece.
+void PieceText::mergeAround(std::size_t index)
+{
+    if (index == 0 || index >= pieces_.size())
+        return;
+    Piece& before = pieces_[index - 1];
+    const Piece& piece = pieces_[index];
+    if (before.added != piece.added || before.offset + before.length != piece.offset)
+        return;
+    before.length += piece.length;
+    pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(index));
+    starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void PieceText::recountFrom(std::size_t index)
+{
+    std::size_t position = index == 0 ? 0 : starts_[index - 1] + pieces_[index - 1].length;
+    for (std::size_t i = index; i < pieces_.size(); ++i) {
+        starts_[i] = position;
+        position += pieces_[i].length;
+    }
+}
+
+} // namespace quorvel

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ansi_text.h"
+#include "edit_history.h"
+#include "piece_text.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace quorvel {
+
+// What an edit did, in the positions from before it: [position, position +
+// removed) became inserted bytes.
+struct TextChange
+{
+    std::size_t position = 0;
+    std::size_t removed = 0;
+    std::size_t inserted = 0;
+    PieceText::Pieces removedPieces; // still readable through PieceText::bytesOf()
+};
+
+// The text of a box with its caret, selection and undo history; everything a
+// box does to its bytes, without the showing of them. In a multi-line box the
+// caret never stands between the CR and the LF of a line break.
+class TextEditor
+{
+  public:
+    explicit TextEditor(bool multiLine) : multiLine_(multiLine) {}
+
+    bool multiLine() const { return multiLine_; }
+    const PieceText& pieces() const { return text_; }
+    std::size_t size() const { return text_.size(); }
+
+    // The whole text; built once after edits, then kept until the next edit.
+    const AnsiText& bytes() const;
+    AnsiText bytes(std::size_t from, std::size_t to) const;
+
+    // Replaces the whole text, forgetting the undo history; false when the
+    // text was already that.
+    bool reset(AnsiText text);
+
+    std::size_t caret() const { return caret_; }
+    std::size_t anchor() const { return anchor_; }
+    bool hasSelection() const { return caret_ != anchor_; }
+    std::size_t selectionStart() const { return std::min(caret_, anchor_); }
+    std::size_t selectionEnd() const { return std::max(caret_, anchor_); }
+    // Moves the caret; the anchor stays when extending a selection.
+    void moveCaret(std::size_t position, bool extendSelection);
+    void select(std::size_t anchor, std::size_t caret);
+
+    // The caret position one step after or before position: CR LF counts as
+    // one step in a multi-line box.
+    std::size_t nextPosition(std::size_t position) const;
+    std::size_t previousPosition(std::size_t position) const;
+
+    // Replaces [from, to) with bytes as one user edit and puts the caret after them.
+    std::optional<TextChange> replace(std::size_t from, std::size_t to, std::string_view bytes,
+                                      EditKind kind);
+    std::optional<TextChange> replaceSelection(std::string_view bytes, EditKind kind);
+    // Deletes the selection, else the step before (Backspace) or after (Delete) the caret.
+    std::optional<TextChange> deleteBackward();
+    std::optional<TextChange> deleteForward();
+    void closeEditRun() { history_.closeRun(); }
+
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    std::optional<TextChange> undo();
+    std::optional<TextChange> redo();
+
+  private:
+    TextChange apply(std::size_t position, std::size_t length, const PieceText::Pieces& inserted);
+    // Keeps a position off the middle of a CR LF pair and inside the text.
+    std::size_t settle(std::size_t position) const;
+    bool inLineBreak(std::size_t position) const;
+
+    bool multiLine_;
+    PieceText text_;
+    EditHistory history_;
+    std::size_t caret_ = 0;
+    std::size_t anchor_ = 0;
+    mutable AnsiText built_;
+    mutable bool builtCurrent_ = true;
+};
+
+} // namespace quorvel

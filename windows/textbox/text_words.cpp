@@ -1,0 +1,98 @@
+#include "text_words.h"
+
+#include "display_code_page.h"
+
+#include <array>
+
+namespace quorvel {
+
+namespace {
+
+std::array<bool, 256> makeWordBytes()
+{
+    std::array<bool, 256> word{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const QChar shown = displayCharFor(static_cast<unsigned char>(byte));
+        word[byte] = shown.isLetterOrNumber() || shown == QLatin1Char('_');
+    }
+    return word;
+}
+
+ByteClass classAt(const PieceText& text, std::size_t position, bool multiLine)
+{
+    return byteClassOf(text.at(position), multiLine);
+}
+
+} // namespace
+
+ByteClass byteClassOf(unsigned char byte, bool multiLine)
+{
+    static const std::array<bool, 256> wordBytes = makeWordBytes();
+    if (wordBytes[byte])
+        return ByteClass::Word;
+    if (byte == ' ' || byte == '\t')
+        return ByteClass::Blank;
+    if (multiLine && (byte == '\r' || byte == '\n'))
+        return ByteClass::LineBreak;
+    return ByteClass::Other;
+}
+
+std::size_t nextWordStart(const PieceText& text, std::size_t position, bool multiLine)
+{
+    const std::size_t size = text.size();
+    if (position >= size)
+        return size;
+    const ByteClass first = classAt(text, position, multiLine);
+    if (first == ByteClass::LineBreak) {
+        // A line break is a stop of its own; CR LF counts as one.
+        const bool crLf =
+            text.at(position) == '\r' && position + 1 < size && text.at(position + 1) == '\n';
+        return position + (crLf ? 2 : 1);
+    }
+    if (first != ByteClass::Blank) {
+        while (position < size && classAt(text, position, multiLine) == first)
+            ++position;
+    }
+    while (position < size && classAt(text, position, multiLine) == ByteClass::Blank)
+        ++position;
+    return position;
+}
+
+std::size_t previousWordStart(const PieceText& text, std::size_t position, bool multiLine)
+{
+    while (position > 0 && classAt(text, position - 1, multiLine) == ByteClass::Blank)
+        --position;
+    if (position == 0)
+        return 0;
+    const ByteClass before = classAt(text, position - 1, multiLine);
+    if (before == ByteClass::LineBreak) {
+        const bool crLf =
+            text.at(position - 1) == '\n' && position >= 2 && text.at(position - 2) == '\r';
+        return position - (crLf ? 2 : 1);
+    }
+    while (position > 0 && classAt(text, position - 1, multiLine) == before)
+        --position;
+    return position;
+}
+
+std::pair<std::size_t, std::size_t> wordAround(const PieceText& text, std::size_t position,
+                                               bool multiLine)
+{
+    const std::size_t size = text.size();
+    if (size == 0)
+        return {0, 0};
+    if (position >= size)
+        position = size - 1;
+    const ByteClass kind = classAt(text, position, multiLine);
+    if (kind == ByteClass::LineBreak)
+        return {position, position};
+    std::size_t first = position;
+    std::size_t second = position + 1;
+    while (first > 0 && classAt(text, first - 1, multiLine) == kind)
+        --first;
+    while (second < size && classAt(text, second, multiLine) == kind)
+        ++second;
+    return {first, second};
+}
+
+} // namespace quorvel

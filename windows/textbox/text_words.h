@@ -1,0 +1,29 @@
+#pragma once
+
+#include "piece_text.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace quorvel {
+
+// What a byte counts as when moving and selecting by words.
+enum class ByteClass
+{
+    Word,      // letters, digits and '_' as the box shows them
+    Blank,     // space and TAB
+    LineBreak, // CR and LF in a multi-line box
+    Other,     // punctuation, symbols and controls
+};
+
+ByteClass byteClassOf(unsigned char byte, bool multiLine);
+
+// The start of the next word after position (Ctrl+Right).
+std::size_t nextWordStart(const PieceText& text, std::size_t position, bool multiLine);
+// The start of the word before position (Ctrl+Left).
+std::size_t previousWordStart(const PieceText& text, std::size_t position, bool multiLine);
+// The run of bytes of one class around position, as [first, second) (double-click).
+std::pair<std::size_t, std::size_t> wordAround(const PieceText& text, std::size_t position,
+                                               bool multiLine);
+
+} // namespace quorvel
