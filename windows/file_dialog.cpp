@@ -1,9 +1,20 @@
 #include "file_dialog.h"
 
 #include <QFileDialog>
+#include <QSettings>
 #include <QStringList>
 
 namespace quorvel {
+
+QtFileDialog::QtFileDialog() : settingsFolder_(std::make_unique<QTemporaryDir>())
+{
+    if (settingsFolder_->isValid()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_->path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_->path());
+    }
+}
+
+QtFileDialog::~QtFileDialog() = default;
 
 std::optional<QString> QtFileDialog::choose(Purpose purpose, QWidget* parent,
                                             const QString& heldName)
@@ -14,6 +25,7 @@ std::optional<QString> QtFileDialog::choose(Purpose purpose, QWidget* parent,
     dialog.setNameFilter(QStringLiteral("Text files (*.txt)"));
     dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!heldName.isEmpty())
         dialog.selectFile(heldName);
     if (dialog.exec() != QDialog::Accepted)

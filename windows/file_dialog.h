@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -27,12 +29,23 @@ class FileDialog
                                           const QString& heldName) = 0;
 };
 
-// The platform's file dialog, offering text files.
+// Qt's own file dialog, offering text files. Qt's dialog stores the folders
+// it visited in the user's Qt settings when it closes, and the desktop's
+// dialogs add the chosen files to recently used lists; the program keeps no
+// state, so neither is let through: Qt's user settings go to a private
+// folder that is removed with this object, and the desktop's dialog is not
+// used. One object serves the whole program.
 class QtFileDialog : public FileDialog
 {
   public:
+    QtFileDialog();
+    ~QtFileDialog() override;
+
     std::optional<QString> choose(Purpose purpose, QWidget* parent,
                                   const QString& heldName) override;
+
+  private:
+    std::unique_ptr<QTemporaryDir> settingsFolder_;
 };
 
 } // namespace quorvel
