@@ -1,13 +1,15 @@
 // Any text and key: the run XORs every character with the key, keeps the
 // length, undoes itself when run again, and leaves the bar at 0.
 // The first byte of the input is the key; the second says how many times
-// over (1 to 256) the rest of the input makes the text, so that small inputs
-// reach texts long enough for the bar to move several times.
+// over (1 to 256, up to 256 KiB) the rest of the input makes the text, so
+// that small inputs reach texts long enough for the bar to move several
+// times.
 
 #include "cipher_run.h"
 #include "fake_controls.h"
 #include "fuzz_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -48,8 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2)
         return 0;
     const std::uint8_t key = data[0];
-    const std::size_t copies = data[1] + 1u;
     const AnsiText piece(reinterpret_cast<const char*>(data + 2), size - 2);
+    // A few steps of the bar are enough; longer texts only slow the search.
+    constexpr std::size_t longestText = 256 * 1024;
+    std::size_t copies = data[1] + 1u;
+    if (!piece.empty())
+        copies = std::max<std::size_t>(1, std::min(copies, longestText / piece.size()));
     AnsiText text;
     text.reserve(piece.size() * copies);
     for (std::size_t i = 0; i < copies; ++i)

@@ -138,6 +138,29 @@ void plainStringKeystroke(benchmark::State& state, Where where)
     }
 }
 
+// Memory the box holds for a 100 MB text once it has been wrapped to its end,
+// edited and read back whole: at most about twice the text.
+void memoryUse(benchmark::State& state, Sample sample)
+{
+    const AnsiText& text = sampleText(sample.kind, largeSize);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = residentMegabytes();
+        {
+            ShownBox shown(sample.mode);
+            shown.box().setText(text);
+            shown.press(Qt::Key_End, {}, Qt::ControlModifier);
+            shown.box().setCaretPosition(largeSize / 2);
+            shown.press(Qt::Key_X, QStringLiteral("x"));
+            shown.paint();
+            benchmark::DoNotOptimize(shown.box().text().size());
+            state.counters["held_per_text_byte"] =
+                (residentMegabytes() - before) * 1e6 / static_cast<double>(largeSize);
+        }
+        state.ResumeTiming();
+    }
+}
+
 // Ctrl+End right after loading: the one pass that wraps the text up to its end.
 void firstCtrlEnd(benchmark::State& state, Sample sample)
 {
@@ -228,6 +251,11 @@ const int registered = [] {
             (std::string("again-ctrl-home-end+paint/") + sample.name + "/100MB").c_str(),
             [sample](benchmark::State& s) { againCtrlHomeEnd(s, sample); })
             ->Unit(benchmark::kMicrosecond);
+    }
+    for (const Sample& sample : samples) {
+        benchmark::RegisterBenchmark((std::string("memory/") + sample.name + "/100MB").c_str(),
+                                     [sample](benchmark::State& s) { memoryUse(s, sample); })
+            ->Iterations(1);
     }
     for (const Sample& sample : {samples[0], samples[1]}) {
         benchmark::RegisterBenchmark(

@@ -58,7 +58,7 @@ void runKeystrokeCase(benchmark::State& state, const KeystrokeCase& c, SampleFil
     try {
         WindowSession session(CipherWindowKind::Encrypt);
         session.browse(samples.file(c.size.bytes, c.breaks));
-        const std::size_t loaded = session.before().size();
+        const std::size_t loaded = session.before().textSize();
         session.placeCaretInBefore(caretPosition(c.at, loaded));
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
@@ -69,9 +69,9 @@ void runKeystrokeCase(benchmark::State& state, const KeystrokeCase& c, SampleFil
             times.add(seconds);
         }
         const std::size_t typed = static_cast<std::size_t>(state.iterations());
-        if (session.before().size() != loaded + typed)
+        if (session.before().textSize() != loaded + typed)
             throw std::runtime_error("txtBEfore took " +
-                                     std::to_string(session.before().size() - loaded) +
+                                     std::to_string(session.before().textSize() - loaded) +
                                      " bytes for " + std::to_string(typed) + " keys");
         if (session.before().bytes(caretPosition(c.at, loaded),
                                    caretPosition(c.at, loaded) + typed) != std::string(typed, 'x'))

@@ -80,7 +80,7 @@ std::size_t loadedSize(std::size_t size, LineBreaks breaks)
 // Checks a few bytes of the run's output against its input.
 void expectTransformed(const AnsiTextBox& before, const AnsiTextBox& after)
 {
-    for (const std::size_t at : {std::size_t{0}, before.size() / 2, before.size() - 1}) {
+    for (const std::size_t at : {std::size_t{0}, before.textSize() / 2, before.textSize() - 1}) {
         const AnsiText in = before.bytes(at, at + 1);
         const AnsiText out = after.bytes(at, at + 1);
         if (in.size() != 1 || out.size() != 1 ||
@@ -116,7 +116,7 @@ void measureBrowse(benchmark::State& state, WindowSession& session,
                 benchmark::DoNotOptimize(bytes.data.get());
             });
         measuredFirst = !measuredFirst;
-        expectSize("txtBEfore", session.before().size(), expected);
+        expectSize("txtBEfore", session.before().textSize(), expected);
     }
 }
 
@@ -139,7 +139,7 @@ void measureRun(benchmark::State& state, WindowSession& session, const std::file
                 benchmark::DoNotOptimize(bytes.data.get());
             });
         measuredFirst = !measuredFirst;
-        expectSize("txtAfter", session.after().size(), expected);
+        expectSize("txtAfter", session.after().textSize(), expected);
         expectTransformed(session.before(), session.after());
     }
 }
@@ -150,7 +150,7 @@ void measureSave(benchmark::State& state, WindowSession& session, SampleFiles& s
     session.browse(file);
     session.typePassword(QString::fromLatin1(kPassword));
     session.run();
-    expectSize("txtAfter", session.after().size(), expected);
+    expectSize("txtAfter", session.after().textSize(), expected);
     const std::filesystem::path saved = samples.scratchPath("saved.txt");
     const std::filesystem::path plain = samples.scratchPath("plain.txt");
     bool measuredFirst = true;

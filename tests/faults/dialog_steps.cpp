@@ -22,6 +22,12 @@ template <typename Press> void later(QObject* target, Press press)
     QTimer::singleShot(0, target, press);
 }
 
+void closePopup()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
 } // namespace
 
 DialogSteps::DialogSteps(std::vector<Step> steps) : steps_(std::move(steps))
@@ -32,6 +38,8 @@ DialogSteps::DialogSteps(std::vector<Step> steps) : steps_(std::move(steps))
 void DialogSteps::timerEvent(QTimerEvent*)
 {
     QWidget* modal = QApplication::activeModalWidget();
+    if (modal != pressedDialog_)
+        pressedDialog_ = nullptr; // the dialog closed, or asks something
     if (modal == nullptr || !modal->isVisible())
         return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -61,6 +69,13 @@ void DialogSteps::atMessageBox(QMessageBox* box)
 
 void DialogSteps::atFileDialog(QWidget* dialog, const Step& step)
 {
+    if (dialog == pressedDialog_) {
+        if (++ticksSincePress_ >= kSettleTicks) {
+            ticksSincePress_ = 0;
+            later(dialog, press_);
+        }
+        return;
+    }
     if (step.kind == Step::PressInBox)
         return; // the box it expects has not opened yet
     if (dialog != dialog_) {
@@ -71,13 +86,14 @@ void DialogSteps::atFileDialog(QWidget* dialog, const Step& step)
     if (++ticks_ < kSettleTicks)
         return;
     if (step.kind == Step::Cancel) {
-        ++next_;
-        dialog_ = nullptr;
-        later(dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+        pressAt(dialog, [dialog] {
+            closePopup();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
         return;
     }
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (name->text() != step.path) {
+    if (name->text() != step.name) {
         // The user clicks into the name box first: the dialog drops a file
         // it selected for an earlier name only while the box has the focus,
         // which it gets once the dialog is active again after a message box.
@@ -87,22 +103,34 @@ void DialogSteps::atFileDialog(QWidget* dialog, const Step& step)
         }
         QTest::mouseClick(name, Qt::LeftButton);
         name->selectAll();
-        QTest::keyClicks(name, step.path);
+        QTest::keyClicks(name, step.name);
         unchangedTicks_ = 0;
         return;
     }
+    // The name is pressed only once it has held for a tick, so that the
+    // dialog is not still filling in a name of its own.
     if (unchangedTicks_++ < 1)
         return;
-    // Typing opens the completer's list; the user closes it, then presses
-    // Open or Save.
-    if (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
     auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     QPushButton* accept = buttons->button(QDialogButtonBox::Open);
     if (accept == nullptr)
         accept = buttons->button(QDialogButtonBox::Save);
+    // Typing opens the completer's list; the user closes it, then presses
+    // Open or Save.
+    pressAt(dialog, [accept] {
+        closePopup();
+        QTest::mouseClick(accept, Qt::LeftButton);
+    });
+}
+
+void DialogSteps::pressAt(QWidget* dialog, std::function<void()> press)
+{
     ++next_;
     dialog_ = nullptr;
+    pressedDialog_ = dialog;
+    press_ = std::move(press);
+    ticksSincePress_ = 0;
+    later(dialog, press_);
 }
 
 } // namespace quorvel::testing

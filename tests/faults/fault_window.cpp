@@ -2,6 +2,8 @@
 
 #include "child_process.h"
 
+#include <utility>
+
 namespace quorvel::testing {
 
 std::optional<QString> InterposingFileDialog::choose(Purpose purpose, QWidget* parent,

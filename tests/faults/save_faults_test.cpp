@@ -26,8 +26,25 @@ void PrintTo(const SaveFault& c, std::ostream* out)
     *out << c.name;
 }
 
+// Gives the owner back every folder a case closed, so that the scratch
+// folder can be removed also when the tests don't run as root.
+void reopen(const fs::path& folder)
+{
+    std::error_code ignored;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
+        if (entry.symlink_status().type() == fs::file_type::directory)
+            reopen(entry.path());
+}
+
 class SaveFaults : public FaultWindow, public ::testing::WithParamInterface<SaveFault>
 {
+  protected:
+    void TearDown() override
+    {
+        FaultWindow::TearDown();
+        reopen(dir.path());
+    }
 };
 
 // Longer than the child's file size limit, so that a save there fails after
@@ -53,6 +70,9 @@ TEST_P(SaveFaults, SaysWhyAndLeavesEveryFileAsItWas)
     const fs::path target = c.make(dir);
     const auto state = folderState(dir.path());
     const std::string messages = saveAndReadMessages(window, target, c.runner);
+    // A child that can't give up root ends with status 2 before it saves.
+    if (c.runner == SaveRunner::UnprivilegedUser && messages == "child: ended with status 512")
+        GTEST_SKIP() << "this process can't take on another user's identity";
 
     EXPECT_EQ(messages, c.message);
     EXPECT_EQ(folderState(dir.path()), state) << "a file was made, changed or left behind";
@@ -152,21 +172,21 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "Cannot save open.txt: Permission denied."},
         // Anybody may add files to the folder, so the file could be replaced
-        // by renaming over it; it must not be, since it is not the user's to
-        // write.
+        // by renaming over it; it must not be, since nobody may write it.
         SaveFault{"over_a_read_only_file_in_a_shared_folder", SaveRunner::UnprivilegedUser,
                   [](const ScratchDir& d) {
                       openToOthers(d);
                       folder(d, "shared", perms::all);
                       return file(d, "shared/theirs.txt",
-                                  perms::owner_read | perms::owner_write | perms::others_read);
+                                  perms::owner_read | perms::group_read | perms::others_read);
                   },
                   "Cannot save theirs.txt: Permission denied."},
         SaveFault{"into_a_folder_behind_one_not_enterable", SaveRunner::UnprivilegedUser,
                   [](const ScratchDir& d) {
                       openToOthers(d);
-                      const fs::path closed = folder(d, "closed", perms::owner_all);
-                      fs::create_directory(closed / "inner");
+                      const fs::path closed = d.path() / "closed";
+                      fs::create_directories(closed / "inner");
+                      fs::permissions(closed, perms::none);
                       return closed / "inner" / "out.txt";
                   },
                   "Cannot save out.txt: Permission denied."},

@@ -136,7 +136,9 @@ TEST_F(TextBoxEditing, TabMovesTheFocusAndNeverInserts)
 TEST_F(TextBoxEditing, MouseClicksPlaceTheCaretAndDragsSelect)
 {
     multi->setText("one two three");
+    focus(single);
     clickAt(multi, 5);
+    EXPECT_TRUE(multi->hasFocus());
     EXPECT_EQ(multi->caretPosition(), 5u);
     clickAt(multi, 9, Qt::ShiftModifier);
     EXPECT_EQ(multi->selectionStart(), 5u);

@@ -60,10 +60,14 @@ TEST_F(TextBoxLines, LongLinesWrapAfterABlankOrElseAtTheWidth)
         EXPECT_EQ(rowOf(multi, wrap - 1), rowOf(multi, 0));
         EXPECT_LT(rowOf(multi, 0), rowOf(multi, wrap));
         EXPECT_LE(multi->characterRect(wrap - 1).right(), multi->viewport()->width());
-        // End goes to the end of the wrapped line, Home back to its start.
+        // End goes to the end of the wrapped line, and the caret shows there,
+        // not at the start of the next line; Home goes back to its start.
         press(multi, Qt::Key_Up);
         press(multi, Qt::Key_End);
         EXPECT_EQ(multi->caretPosition(), wrap);
+        const QRect caret = multi->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_EQ(caret.top() - multi->viewport()->y(), rowOf(multi, 0));
+        EXPECT_GT(caret.left(), multi->viewport()->width() / 2);
         press(multi, Qt::Key_Home);
         EXPECT_EQ(multi->caretPosition(), 0u);
     }

@@ -15,7 +15,7 @@ TEST_F(TextBoxText, GivesBackEveryByteExactlyAsSet)
     for (AnsiTextBox* box : {multi, single}) {
         box->setText(bytes);
         EXPECT_EQ(box->text(), bytes);
-        EXPECT_EQ(box->size(), bytes.size());
+        EXPECT_EQ(box->textSize(), bytes.size());
         EXPECT_EQ(box->bytes(250, 262), bytes.substr(250, 12));
         // Looking around does not change it.
         focus(box);

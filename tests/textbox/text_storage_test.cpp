@@ -60,37 +60,45 @@ TEST(TextStorage, EditsUndoAndRedoMatchAPlainString)
 }
 
 // The wrap checkpoints kept across edits never change where a line starts:
-// after each edit, every look-up matches one made from scratch.
+// after each edit, every look-up matches one made from scratch. Checkpoints
+// are kept densely here and edits land just after line starts, where a
+// shorter or longer word changes how the line before wraps.
 TEST(TextStorage, LineStartsAfterEditsMatchAFreshLayout)
 {
     std::mt19937 random(2);
     const ByteWidths widths{QFont()};
+    constexpr std::size_t spacing = 64;
     const struct
     {
         std::string alphabet;
         std::size_t length;
     } texts[] = {
-        {"wwwwwwwwiiii", 60000},                // one long line without blanks
-        {"abcdefgh  ", 60000},                  // one long line with blanks
-        {"abcdefgh \r\n", 60000},               // many lines
-        {std::string(3000, 'x') + "\n", 60000}, // long lines between line feeds
+        {"wwwwwwwwiiii", 20000},                  // one long line without blanks
+        {"abcdefgh  ", 20000},                    // one long line with blanks
+        {"abcdefgh \r\n", 20000},                 // many lines
+        {std::string(1000, 'x') + "  \n", 20000}, // long lines between line feeds
     };
     for (const auto& t : texts) {
         TextEditor editor(true);
         editor.reset(randomBytes(random, t.length, t.alphabet));
-        VisualLines kept(editor.pieces());
+        VisualLines kept(editor.pieces(), spacing);
         kept.setLayout(widths, 200);
-        for (int step = 0; step < 60; ++step) {
+        for (int step = 0; step < 300; ++step) {
             // Look far ahead first, so that checkpoints exist past the edit.
             kept.lineStartOf(editor.size());
-            kept.lineStartOf(random() % editor.size());
-            const std::size_t from = random() % editor.size();
+            const std::size_t lineStart = kept.lineStartOf(random() % editor.size());
+            const std::size_t from = std::min(editor.size(), lineStart + random() % 4);
             const std::size_t to = std::min(editor.size(), from + random() % 5);
             const AnsiText inserted = randomBytes(random, random() % 4, t.alphabet);
             if (const auto change = editor.replace(from, to, inserted, EditKind::Other))
                 kept.textReplaced(change->position, change->removed, change->inserted);
-            VisualLines fresh(editor.pieces());
+            VisualLines fresh(editor.pieces(), spacing);
             fresh.setLayout(widths, 200);
+            // Every position near the edit, where a wrong start would show, and a few others.
+            const std::size_t near = from > 300 ? from - 300 : 0;
+            for (std::size_t at = near; at < std::min(editor.size(), from + 300); at += 7)
+                ASSERT_EQ(kept.lineStartOf(at), fresh.lineStartOf(at))
+                    << "text " << t.alphabet.substr(0, 12) << ", step " << step << ", at " << at;
             for (int probe = 0; probe < 20; ++probe) {
                 const std::size_t at = random() % (editor.size() + 1);
                 ASSERT_EQ(kept.lineStartOf(at), fresh.lineStartOf(at))

@@ -38,7 +38,7 @@ class AnsiTextBox : public QAbstractScrollArea
 
     // The length of the text in bytes (not the widget's size: see QWidget::size()).
     // Positions count bytes from 0 to size(); a position lies before its byte.
-    std::size_t size() const;
+    std::size_t textSize() const;
     // The bytes in [from, to), read without building the whole text.
     AnsiText bytes(std::size_t from, std::size_t to) const;
 
@@ -61,6 +61,8 @@ class AnsiTextBox : public QAbstractScrollArea
     QRect characterRect(std::size_t position) const;
     // The caret position nearest to a viewport point (within the lines in view).
     std::size_t positionAt(QPoint viewportPoint) const;
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     bool isUndoAvailable() const;
     bool isRedoAvailable() const;
@@ -85,7 +87,6 @@ class AnsiTextBox : public QAbstractScrollArea
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

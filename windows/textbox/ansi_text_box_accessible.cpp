@@ -53,7 +53,7 @@ void installAnsiTextBoxAccessibility()
 
 QString accessibleText(const AnsiTextBox& box, std::size_t from, std::size_t to)
 {
-    to = std::min(to, box.size());
+    to = std::min(to, box.textSize());
     if (from >= to)
         return {};
     const bool multiLine = box.lineMode() == AnsiTextBox::LineMode::MultiLine;
@@ -113,7 +113,7 @@ QAccessible::State AnsiTextBoxAccessible::state() const
 QString AnsiTextBoxAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Value)
-        return accessibleText(*box(), 0, std::min(box()->size(), wholeValueBytes));
+        return accessibleText(*box(), 0, std::min(box()->textSize(), wholeValueBytes));
     return QAccessibleWidget::text(kind);
 }
 
@@ -155,7 +155,7 @@ void AnsiTextBoxAccessible::setSelection(int selectionIndex, int startOffset, in
 {
     if (selectionIndex != 0)
         return;
-    const std::size_t size = box()->size();
+    const std::size_t size = box()->textSize();
     box()->setSelection(toPosition(startOffset, size), toPosition(endOffset, size));
 }
 
@@ -166,19 +166,19 @@ int AnsiTextBoxAccessible::cursorPosition() const
 
 void AnsiTextBoxAccessible::setCursorPosition(int position)
 {
-    box()->setCaretPosition(toPosition(position, box()->size()));
+    box()->setCaretPosition(toPosition(position, box()->textSize()));
 }
 
 QString AnsiTextBoxAccessible::text(int startOffset, int endOffset) const
 {
-    const std::size_t size = box()->size();
+    const std::size_t size = box()->textSize();
     return accessibleText(*box(), toPosition(startOffset, size), toPosition(endOffset, size));
 }
 
 std::pair<std::size_t, std::size_t>
 AnsiTextBoxAccessible::rangeAt(std::size_t offset, QAccessible::TextBoundaryType type) const
 {
-    const std::size_t size = box()->size();
+    const std::size_t size = box()->textSize();
     if (size == 0)
         return {0, 0};
     offset = std::min(offset, size - 1);
@@ -224,7 +224,7 @@ QString AnsiTextBoxAccessible::rangeText(std::pair<std::size_t, std::size_t> ran
 QString AnsiTextBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const
 {
-    const std::size_t size = box()->size();
+    const std::size_t size = box()->textSize();
     if (offset < 0 || static_cast<std::size_t>(offset) > size || size == 0) {
         *startOffset = *endOffset = -1;
         return {};
@@ -237,7 +237,7 @@ QString AnsiTextBoxAccessible::textBeforeOffset(int offset,
                                                 QAccessible::TextBoundaryType boundaryType,
                                                 int* startOffset, int* endOffset) const
 {
-    const std::size_t size = box()->size();
+    const std::size_t size = box()->textSize();
     const std::size_t position = toPosition(offset, size);
     if (position == 0 || size == 0) {
         *startOffset = *endOffset = -1;
@@ -255,7 +255,7 @@ QString AnsiTextBoxAccessible::textAfterOffset(int offset,
                                                QAccessible::TextBoundaryType boundaryType,
                                                int* startOffset, int* endOffset) const
 {
-    const std::size_t size = box()->size();
+    const std::size_t size = box()->textSize();
     const std::size_t position = toPosition(offset, size);
     const std::size_t next = position < size ? rangeAt(position, boundaryType).second : size;
     if (next >= size) {
@@ -267,12 +267,12 @@ QString AnsiTextBoxAccessible::textAfterOffset(int offset,
 
 int AnsiTextBoxAccessible::characterCount() const
 {
-    return toOffset(box()->size());
+    return toOffset(box()->textSize());
 }
 
 QRect AnsiTextBoxAccessible::characterRect(int offset) const
 {
-    const QRect inViewport = box()->characterRect(toPosition(offset, box()->size()));
+    const QRect inViewport = box()->characterRect(toPosition(offset, box()->textSize()));
     if (inViewport.isEmpty())
         return {};
     return QRect(box()->viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size());
@@ -288,7 +288,7 @@ int AnsiTextBoxAccessible::offsetAtPoint(const QPoint& point) const
 
 void AnsiTextBoxAccessible::scrollToSubstring(int startIndex, int)
 {
-    box()->scrollToPosition(toPosition(startIndex, box()->size()));
+    box()->scrollToPosition(toPosition(startIndex, box()->textSize()));
 }
 
 QString AnsiTextBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const
@@ -309,7 +309,7 @@ void AnsiTextBoxAccessible::insertText(int offset, const QString& text)
 
 void AnsiTextBoxAccessible::replaceText(int startOffset, int endOffset, const QString& text)
 {
-    const std::size_t size = box()->size();
+    const std::size_t size = box()->textSize();
     const AnsiText bytes = box()->lineMode() == AnsiTextBox::LineMode::MultiLine
                                ? bytesFromMultiLineDisplay(text)
                                : bytesFromDisplay(text);

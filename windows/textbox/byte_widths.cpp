@@ -31,16 +31,18 @@ ByteWidths::ByteWidths(const QFont& font)
     for (unsigned byte = 0; byte < 256; ++byte) {
         const auto code = static_cast<unsigned char>(byte);
         labels_[byte] = controlPictureLabel(code);
+        qreal width = 0;
         if (code == '\t')
-            widths_[byte] = tabBlanks * text.horizontalAdvance(QLatin1Char(' '));
+            width = tabBlanks * text.horizontalAdvance(QLatin1Char(' '));
         else if (!labels_[byte].isEmpty())
-            widths_[byte] = std::ceil(picture.horizontalAdvance(labels_[byte]) + picturePadding);
+            width = std::ceil(picture.horizontalAdvance(labels_[byte]) + picturePadding);
         else
-            widths_[byte] = text.horizontalAdvance(displayCharFor(code));
+            width = text.horizontalAdvance(displayCharFor(code));
         // Every byte takes room, so a line of width w holds at most w / narrowest bytes.
-        widths_[byte] = std::max<qreal>(widths_[byte], 1);
+        units_[byte] = std::max<std::int32_t>(
+            unitsPerPixel, static_cast<std::int32_t>(std::lround(width * unitsPerPixel)));
     }
-    narrowest_ = *std::min_element(widths_.begin(), widths_.end());
+    narrowest_ = qreal(*std::min_element(units_.begin(), units_.end())) / unitsPerPixel;
     ascent_ = text.ascent();
     lineHeight_ = std::max<qreal>(1, std::ceil(text.height()));
 }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <array>
+#include <cstdint>
 
 namespace quorvel {
 
@@ -17,7 +18,11 @@ class ByteWidths
   public:
     explicit ByteWidths(const QFont& font);
 
-    qreal of(unsigned char byte) const { return widths_[byte]; }
+    // Widths are kept in 1/64 pixel, as fonts measure them, so that sums of
+    // them are exact and fast to add up.
+    static constexpr int unitsPerPixel = 64;
+    std::int32_t unitsOf(unsigned char byte) const { return units_[byte]; }
+    qreal of(unsigned char byte) const { return qreal(units_[byte]) / unitsPerPixel; }
     qreal narrowest() const { return narrowest_; }
     qreal ascent() const { return ascent_; }
     qreal lineHeight() const { return lineHeight_; }
@@ -32,7 +37,7 @@ class ByteWidths
   private:
     QFont textFont_;
     QFont pictureFont_;
-    std::array<qreal, 256> widths_{};
+    std::array<std::int32_t, 256> units_{};
     std::array<QString, 256> labels_;
     qreal narrowest_ = 1;
     qreal ascent_ = 0;

@@ -7,7 +7,9 @@ namespace quorvel {
 
 void PieceText::reset(AnsiText original)
 {
-    original_ = std::move(original);
+    // Swapped rather than assigned: assigning a short string keeps the old
+    // buffer's memory, which would hold on to a large text after clearing.
+    std::swap(original_, original);
     added_.clear();
     added_.shrink_to_fit();
     pieces_.clear();

@@ -1,15 +1,12 @@
 #include "visual_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace quorvel {
 
 namespace {
-
-// Checkpoints are kept about this many bytes apart; a look-up wraps at most
-// a few times this many bytes.
-constexpr std::size_t checkpointSpacing = 4096;
 
 constexpr std::size_t noBlank = static_cast<std::size_t>(-1);
 
@@ -34,6 +31,29 @@ std::size_t VisualLines::maxLineBytes() const
     return static_cast<std::size_t>(std::max<qreal>(0, width_) / narrowest) + 4;
 }
 
+namespace {
+
+enum ByteKind : unsigned char
+{
+    Plain,
+    Blank,
+    CarriageReturn,
+    LineFeed,
+};
+
+constexpr std::array<ByteKind, 256> makeByteKinds()
+{
+    std::array<ByteKind, 256> kinds{};
+    kinds[' '] = kinds['\t'] = Blank;
+    kinds['\r'] = CarriageReturn;
+    kinds['\n'] = LineFeed;
+    return kinds;
+}
+
+constexpr std::array<ByteKind, 256> byteKinds = makeByteKinds();
+
+} // namespace
+
 VisualLine VisualLines::lineAt(std::size_t start) const
 {
     const std::size_t size = text_.size();
@@ -52,34 +72,42 @@ VisualLine VisualLines::lineAt(std::size_t start) const
         return 0;
     };
 
-    qreal x = 0;
+    const ByteWidths& widths = *widths_;
+    // In whole units, a byte fits when x + w <= limit exactly as it does in pixels.
+    const auto limit = static_cast<std::int64_t>(std::floor(width_ * ByteWidths::unitsPerPixel));
+    std::int64_t x = 0;
     std::size_t blankEnd = noBlank;
-    std::size_t position = start;
-    while (position < size) {
-        const std::string_view span = text_.spanAt(position);
-        for (const char c : span) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte == '\n' || byte == '\r') {
-                if (const std::size_t length = breakLength(position))
-                    return lineBreak(position, position + length);
-            }
-            const qreal w = widths_->of(byte);
-            if (x + w > width_ && position > start) {
-                if (isBlank(byte)) {
-                    // A blank that does not fit still ends this line.
-                    const std::size_t end = position + 1;
-                    if (const std::size_t length = breakLength(end))
-                        return lineBreak(end, end + length);
-                    return {start, end, end, end >= size, true};
+    std::size_t spanStart = start;
+    while (spanStart < size) {
+        const std::string_view span = text_.spanAt(spanStart);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(span.data());
+        for (std::size_t i = 0; i < span.size(); ++i) {
+            const unsigned char byte = bytes[i];
+            const ByteKind kind = byteKinds[byte];
+            const std::int64_t w = widths.unitsOf(byte);
+            if (kind >= CarriageReturn || x + w > limit) [[unlikely]] {
+                const std::size_t position = spanStart + i;
+                if (kind >= CarriageReturn) {
+                    if (const std::size_t length = breakLength(position))
+                        return lineBreak(position, position + length);
                 }
-                const std::size_t end = blankEnd != noBlank ? blankEnd : position;
-                return {start, end, end, false, true};
+                if (x + w > limit && position > start) {
+                    if (kind == Blank) {
+                        // A blank that does not fit still ends this line.
+                        const std::size_t end = position + 1;
+                        if (const std::size_t length = breakLength(end))
+                            return lineBreak(end, end + length);
+                        return {start, end, end, end >= size, true};
+                    }
+                    const std::size_t end = blankEnd != noBlank ? blankEnd : position;
+                    return {start, end, end, false, true};
+                }
             }
             x += w;
-            if (isBlank(byte))
-                blankEnd = position + 1;
-            ++position;
+            if (kind == Blank)
+                blankEnd = spanStart + i + 1;
         }
+        spanStart += span.size();
     }
     return {start, size, size, true, false};
 }
@@ -101,10 +129,12 @@ std::size_t VisualLines::lineStartOf(std::size_t position) const
         if (line.last || line.next > position)
             return start;
         start = line.next;
-        if (start - known >= checkpointSpacing) {
-            remember(start, known);
+        // Starts in the middle of a line of text are kept further apart: an
+        // edit before them drops them up to the next line feed.
+        const bool afterLineFeed = !line.wrapped;
+        const std::size_t spacing = afterLineFeed ? spacing_ : 2 * spacing_;
+        if (start - known >= spacing && remember(start, afterLineFeed))
             known = start;
-        }
     }
 }
 
@@ -113,21 +143,17 @@ std::size_t VisualLines::previousLineStart(std::size_t start) const
     return start == 0 ? 0 : lineStartOf(start - 1);
 }
 
-void VisualLines::remember(std::size_t lineStart, std::size_t nearest) const
+bool VisualLines::remember(std::size_t lineStart, bool afterLineFeed) const
 {
-    const bool afterLineFeed = text_.at(lineStart - 1) == '\n';
-    // Starts in the middle of a line of text are kept further apart: an edit
-    // before them drops them until the next line feed.
-    if (!afterLineFeed && lineStart - nearest < 2 * checkpointSpacing)
-        return;
     const auto at =
         std::lower_bound(checkpoints_.begin(), checkpoints_.end(), lineStart,
                          [](const Checkpoint& c, std::size_t p) { return c.position < p; });
-    if (at != checkpoints_.end() && at->position - lineStart < checkpointSpacing)
-        return;
-    if (at != checkpoints_.begin() && lineStart - std::prev(at)->position < checkpointSpacing)
-        return;
+    if (at != checkpoints_.end() && at->position - lineStart < spacing_)
+        return false;
+    if (at != checkpoints_.begin() && lineStart - std::prev(at)->position < spacing_)
+        return false;
     checkpoints_.insert(at, {lineStart, afterLineFeed});
+    return true;
 }
 
 void VisualLines::textReplaced(std::size_t position, std::size_t removed, std::size_t inserted)

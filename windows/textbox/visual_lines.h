@@ -39,7 +39,11 @@ inline bool isBlank(unsigned char byte)
 class VisualLines
 {
   public:
-    explicit VisualLines(const PieceText& text) : text_(text) {}
+    // Checkpoints are kept about checkpointSpacing bytes apart; a look-up
+    // wraps at most a few times that many bytes.
+    explicit VisualLines(const PieceText& text, std::size_t checkpointSpacing = 4096)
+        : text_(text), spacing_(checkpointSpacing)
+    {}
 
     // Sets the widths and the width lines wrap at; forgets what depended on them.
     void setLayout(const ByteWidths& widths, qreal width);
@@ -66,10 +70,11 @@ class VisualLines
         std::size_t position;
         bool afterLineFeed;
     };
-    // Keeps lineStart as a checkpoint unless one is near.
-    void remember(std::size_t lineStart, std::size_t nearest) const;
+    // Keeps lineStart as a checkpoint unless one is near; true when kept.
+    bool remember(std::size_t lineStart, bool afterLineFeed) const;
 
     const PieceText& text_;
+    std::size_t spacing_;
     const ByteWidths* widths_ = nullptr;
     qreal width_ = 0;
     mutable std::vector<Checkpoint> checkpoints_; // sorted by position
