@@ -1,5 +1,6 @@
 #include "cipher_run.h"
 #include "fake_controls.h"
+#include "sample_texts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -7,15 +8,8 @@
 namespace quorvel {
 namespace {
 
+using testing::allByteValues;
 using testing::FakeControls;
-
-AnsiText allByteValues()
-{
-    AnsiText text;
-    for (int code = 0; code < 256; ++code)
-        text.push_back(static_cast<char>(code));
-    return text;
-}
 
 // A window after Browse: input loaded, run button enabled.
 struct LoadedWindow : ::testing::Test

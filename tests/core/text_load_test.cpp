@@ -1,5 +1,6 @@
 #include "child_process.h"
 #include "fake_controls.h"
+#include "sample_texts.h"
 #include "scratch_dir.h"
 #include "text_load.h"
 
@@ -12,20 +13,13 @@
 namespace quorvel {
 namespace {
 
+using testing::allByteValues;
 using testing::FakeControls;
 using testing::ScratchDir;
 
 AnsiText bytes(const char* data, std::size_t size)
 {
     return AnsiText(data, size);
-}
-
-AnsiText allByteValues()
-{
-    AnsiText text;
-    for (int code = 0; code < 256; ++code)
-        text.push_back(static_cast<char>(code));
-    return text;
 }
 
 struct LoadCase

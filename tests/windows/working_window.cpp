@@ -90,12 +90,4 @@ AnsiText xored(const AnsiText& text, unsigned char key)
     return result;
 }
 
-AnsiText allByteValues()
-{
-    AnsiText text;
-    for (int code = 0; code < 256; ++code)
-        text.push_back(static_cast<char>(code));
-    return text;
-}
-
 } // namespace quorvel::testing

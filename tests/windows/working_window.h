@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ansi_text.h"
+#include "sample_texts.h"
 #include "scratch_dir.h"
 #include "window_test_support.h"
 
@@ -40,6 +41,5 @@ class WorkingWindow : public ::testing::Test
 // The bytes a file loads as, and those of a run with key.
 AnsiText loaded(const AnsiText& fileBytes);
 AnsiText xored(const AnsiText& text, unsigned char key);
-AnsiText allByteValues();
 
 } // namespace quorvel::testing
