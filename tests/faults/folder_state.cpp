@@ -12,6 +12,11 @@ namespace fs = std::filesystem;
 
 // Past this size a file is described by its size and a hash of its bytes.
 constexpr std::uintmax_t kShownBytes = 64;
+// Past this size only the first kHashedBytes are hashed, and the time of the
+// last change stands for the rest: the sparse files of hundreds of MiB that
+// the load must refuse are never written, and reading them whole would make
+// every look take seconds under valgrind.
+constexpr std::uintmax_t kHashedBytes = 1 << 20;
 
 std::string escaped(const std::string& bytes)
 {
@@ -26,17 +31,19 @@ std::string escaped(const std::string& bytes)
     return out.str();
 }
 
-// FNV-1a over the whole file, read in blocks.
+// FNV-1a over the first kHashedBytes of the file.
 std::string contentHash(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     std::uint64_t hash = 14695981039346656037ull;
     char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0) {
+    std::uintmax_t hashed = 0;
+    while (hashed < kHashedBytes && (in.read(block, sizeof block) || in.gcount() > 0)) {
         for (std::streamsize i = 0; i < in.gcount(); ++i) {
             hash ^= static_cast<unsigned char>(block[i]);
             hash *= 1099511628211ull;
         }
+        hashed += static_cast<std::uintmax_t>(in.gcount());
     }
     std::ostringstream out;
     out << "fnv " << std::hex << hash;
@@ -47,6 +54,10 @@ std::string describeFile(const fs::path& file)
 {
     const std::uintmax_t size = fs::file_size(file);
     std::string text = "file " + std::to_string(size) + " bytes ";
+    if (size > kHashedBytes) {
+        const auto changed = fs::last_write_time(file).time_since_epoch();
+        text += "changed at " + std::to_string(changed.count()) + " ";
+    }
     if (size > kShownBytes)
         return text + contentHash(file);
     std::ifstream in(file, std::ios::binary);

@@ -85,6 +85,13 @@ void DialogSteps::atFileDialog(QWidget* dialog, const Step& step)
     }
     if (++ticks_ < kSettleTicks)
         return;
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (ticks_ == kSettleTicks) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+        dialogTitles.append(fileDialog->windowTitle());
+        offeredFilters.append(fileDialog->nameFilters().join(QStringLiteral(";;")));
+        preselected.append(name->text());
+    }
     if (step.kind == Step::Cancel) {
         pressAt(dialog, [dialog] {
             closePopup();
@@ -92,7 +99,6 @@ void DialogSteps::atFileDialog(QWidget* dialog, const Step& step)
         });
         return;
     }
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (name->text() != step.name) {
         // The user clicks into the name box first: the dialog drops a file
         // it selected for an earlier name only while the box has the focus,

@@ -38,6 +38,11 @@ class DialogSteps : public QObject
 
     std::size_t done() const { return next_; }
     QStringList boxTexts;
+    // Of each file dialog answered: its title, its name filters and the name
+    // it offered before the user typed.
+    QStringList dialogTitles;
+    QStringList offeredFilters;
+    QStringList preselected;
 
   protected:
     void timerEvent(QTimerEvent*) override;
