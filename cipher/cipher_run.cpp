@@ -16,8 +16,9 @@ std::optional<std::uint8_t> usableKey(std::string_view password)
 
 AnsiText transform(const AnsiText& text, std::uint8_t key)
 {
-    AnsiText result(text.size(), '\0');
-    xorBytes(text.data(), result.data(), text.size(), key);
+    AnsiText result;
+    result.reserve(text.size());
+    appendXored(result, text.data(), text.size(), key);
     return result;
 }
 
@@ -46,11 +47,12 @@ void runCipher(CipherControls& controls)
     if (total > 0)
         controls.setProgressMaximum(static_cast<std::int64_t>(total));
 
-    AnsiText result(total, '\0');
+    AnsiText result;
+    result.reserve(total);
     const std::size_t step = progressStep(total);
     for (std::size_t done = 0; done < total;) {
         const std::size_t count = std::min(step, total - done);
-        xorBytes(input.data() + done, result.data() + done, count, *key);
+        appendXored(result, input.data() + done, count, *key);
         done += count;
         controls.setProgressValue(static_cast<std::int64_t>(done));
     }

@@ -11,4 +11,17 @@ void xorBytes(const char* in, char* out, std::size_t count, std::uint8_t key)
         dst[i] = static_cast<unsigned char>(src[i] ^ key);
 }
 
+void appendXored(std::string& out, const char* in, std::size_t count, std::uint8_t key)
+{
+    constexpr std::size_t kPiece = 16 * 1024;
+    while (count > 0) {
+        const std::size_t piece = count < kPiece ? count : kPiece;
+        const std::size_t at = out.size();
+        out.resize(at + piece);
+        xorBytes(in, out.data() + at, piece, key);
+        in += piece;
+        count -= piece;
+    }
+}
+
 } // namespace quorvel

@@ -17,25 +17,7 @@ fi
 
 cd "$(dirname "$0")/.."
 
-packages=(
-    build-essential cmake clang libclang-rt-14-dev
-    qt6-base-dev libgl-dev
-)
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-if ((${#missing[@]} > 0)); then
-    echo "Installing: ${missing[*]}"
-    sudo=()
-    if [[ $(id -u) -ne 0 ]]; then
-        sudo=(sudo)
-    fi
-    "${sudo[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-packages.sh --build clang libclang-rt-14-dev
 
 targets=()
 for source in fuzz/fuzz_*.cpp; do
