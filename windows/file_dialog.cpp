@@ -6,19 +6,27 @@
 
 namespace quorvel {
 
-QtFileDialog::QtFileDialog() : settingsFolder_(std::make_unique<QTemporaryDir>())
+QtFileDialog::QtFileDialog() = default;
+
+QtFileDialog::~QtFileDialog() = default;
+
+void QtFileDialog::keepSettingsPrivate()
 {
+    // Made when the first dialog opens, so a run that opens none leaves no
+    // folder behind even when it does not end normally.
+    if (settingsFolder_)
+        return;
+    settingsFolder_ = std::make_unique<QTemporaryDir>();
     if (settingsFolder_->isValid()) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_->path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_->path());
     }
 }
 
-QtFileDialog::~QtFileDialog() = default;
-
 std::optional<QString> QtFileDialog::choose(Purpose purpose, QWidget* parent,
                                             const QString& heldName)
 {
+    keepSettingsPrivate();
     const bool opening = purpose == Purpose::Open;
     QFileDialog dialog(parent, opening ? QStringLiteral("Open") : QStringLiteral("Save As"));
     dialog.setObjectName(QStringLiteral("CommonDialog1"));

@@ -45,6 +45,8 @@ class QtFileDialog : public FileDialog
                                   const QString& heldName) override;
 
   private:
+    void keepSettingsPrivate();
+
     std::unique_ptr<QTemporaryDir> settingsFolder_;
 };
 
