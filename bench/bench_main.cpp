@@ -4,8 +4,9 @@
 
 #include "load_bench.h"
 #include "load_peak.h"
+#include "peak_memory.h"
 #include "run_bench.h"
-#include "samples.h"
+#include "sample_files.h"
 #include "save_bench.h"
 #include "summary.h"
 
@@ -29,8 +30,10 @@ struct Size
 constexpr Size kSizes[] = {{1'000'000, "1MB"}, {10'000'000, "10MB"}, {100'000'000, "100MB"}};
 constexpr Size kPeakSize = kSizes[2];
 constexpr double kPeakTarget = 3.0;
+// Lines of 20 to 100 characters before their CR LF.
+constexpr TextShape kTextShape{20, 100, 0x9e3779b97f4a7c15ull};
 
-void registerAll(Samples& samples)
+void registerAll(SampleFiles& samples)
 {
     for (const Size& size : kSizes)
         registerRunBenchmark(samples, size.bytes, size.name);
@@ -44,12 +47,7 @@ void registerAll(Samples& samples)
         registerSaveBenchmark(samples, size.bytes, size.name);
 }
 
-double mebibytes(std::uint64_t bytes)
-{
-    return static_cast<double>(bytes) / (1024.0 * 1024.0);
-}
-
-SummaryRow peakRow(Samples& samples, LineBreaks breaks, const char* breaksName)
+SummaryRow peakRow(SampleFiles& samples, LineBreaks breaks, const char* breaksName)
 {
     const std::string name = std::string("load peak memory/") + breaksName + "/" + kPeakSize.name;
     try {
@@ -90,7 +88,7 @@ int main(int argc, char** argv)
         return 2;
     std::cout << "Quorvel core built as " << QUORVEL_BUILD_TYPE << "\n";
 
-    Samples samples;
+    SampleFiles samples(kTextShape);
     registerAll(samples);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,7 +1,7 @@
 #include "load_bench.h"
 
 #include "bench_controls.h"
-#include "paired_timing.h"
+#include "paired_benchmark.h"
 #include "plain_file_io.h"
 #include "text_load.h"
 
@@ -22,7 +22,7 @@ struct LoadState
 
 } // namespace
 
-void registerLoadBenchmark(Samples& samples, std::size_t size, LineBreaks breaks,
+void registerLoadBenchmark(SampleFiles& samples, std::size_t size, LineBreaks breaks,
                            const std::string& name)
 {
     auto state = std::make_shared<LoadState>();

@@ -2,7 +2,8 @@
 
 #include "bench_controls.h"
 #include "cipher_run.h"
-#include "paired_timing.h"
+#include "paired_benchmark.h"
+#include "xor_copy.h"
 
 #include <memory>
 #include <stdexcept>
@@ -12,30 +13,17 @@ namespace {
 
 constexpr std::uint8_t kKey = 173;
 
-std::unique_ptr<char[]> xorCopy(const AnsiText& text, std::uint8_t key)
-{
-    auto copy = std::make_unique_for_overwrite<char[]>(text.size());
-    // Plain pointers, so that the compiler knows the writes leave the
-    // string's own members alone and vectorises the loop.
-    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    auto* out = reinterpret_cast<unsigned char*>(copy.get());
-    const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size; ++i)
-        out[i] = static_cast<unsigned char>(in[i] ^ key);
-    return copy;
-}
-
 // What one benchmark keeps between its iterations.
 struct RunState
 {
     BenchControls controls;
-    std::unique_ptr<char[]> baselineOutput;
+    PlainBuffer baselineOutput;
     bool ready = false;
 };
 
 } // namespace
 
-void registerRunBenchmark(Samples& samples, std::size_t size, const std::string& sizeName)
+void registerRunBenchmark(SampleFiles& samples, std::size_t size, const std::string& sizeName)
 {
     auto state = std::make_shared<RunState>();
     PairedWork work;
@@ -56,7 +44,7 @@ void registerRunBenchmark(Samples& samples, std::size_t size, const std::string&
     };
     work.baseline = [state] {
         state->baselineOutput = xorCopy(state->controls.text(TextBox::Before), kKey);
-        benchmark::DoNotOptimize(state->baselineOutput.get());
+        benchmark::DoNotOptimize(state->baselineOutput.bytes.get());
         benchmark::ClobberMemory();
     };
     registerPaired("run/" + sizeName, std::move(work));

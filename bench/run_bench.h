@@ -1,6 +1,6 @@
 #pragma once
 
-#include "samples.h"
+#include "sample_files.h"
 
 #include <string>
 
@@ -8,6 +8,6 @@ namespace quorvel::bench {
 
 // The cipher run over controls holding size bytes of text, beside a plain
 // XOR-copy of the same bytes into a new buffer.
-void registerRunBenchmark(Samples& samples, std::size_t size, const std::string& sizeName);
+void registerRunBenchmark(SampleFiles& samples, std::size_t size, const std::string& sizeName);
 
 } // namespace quorvel::bench

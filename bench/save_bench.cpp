@@ -1,6 +1,6 @@
 #include "save_bench.h"
 
-#include "paired_timing.h"
+#include "paired_benchmark.h"
 #include "plain_file_io.h"
 #include "text_save.h"
 
@@ -19,7 +19,7 @@ struct SaveState
 
 } // namespace
 
-void registerSaveBenchmark(Samples& samples, std::size_t size, const std::string& sizeName)
+void registerSaveBenchmark(SampleFiles& samples, std::size_t size, const std::string& sizeName)
 {
     auto state = std::make_shared<SaveState>();
     PairedWork work;
@@ -27,8 +27,8 @@ void registerSaveBenchmark(Samples& samples, std::size_t size, const std::string
     work.target = 2.0;
     work.prepare = [state, &samples, size, sizeName] {
         state->text = &samples.text(size, LineBreaks::CrLf);
-        state->savedFile = samples.outputPath("saved-" + sizeName + ".txt");
-        state->plainFile = samples.outputPath("written-" + sizeName + ".txt");
+        state->savedFile = samples.scratchPath("saved-" + sizeName + ".txt");
+        state->plainFile = samples.scratchPath("written-" + sizeName + ".txt");
     };
     // Both sides replace the file they wrote in the iteration before.
     work.measured = [state] {

@@ -1,3 +1,4 @@
+#include "caret_place.h"
 #include "sample_texts.h"
 #include "shown_box.h"
 
@@ -79,36 +80,13 @@ void setSameTextAndPaint(benchmark::State& state, Sample sample, std::size_t siz
     }
 }
 
-enum class Where
-{
-    Start,
-    Middle,
-    End,
-};
-
-const char* nameOf(Where where)
-{
-    switch (where) {
-    case Where::Start:
-        return "start";
-    case Where::Middle:
-        return "middle";
-    case Where::End:
-        break;
-    }
-    return "end";
-}
-
 // One keystroke and the repaint after it; typing and Backspace take turns so
 // that the text keeps its size.
-void keystroke(benchmark::State& state, Sample sample, Where where)
+void keystroke(benchmark::State& state, Sample sample, CaretPlace where)
 {
     ShownBox shown(sample.mode);
     shown.box().setText(sampleText(sample.kind, largeSize));
-    const std::size_t at = where == Where::Start    ? 0
-                           : where == Where::Middle ? largeSize / 2
-                                                    : largeSize;
-    shown.box().setCaretPosition(at);
+    shown.box().setCaretPosition(caretOffset(where, largeSize));
     shown.paint();
     bool typed = false;
     for (auto _ : state) {
@@ -123,10 +101,10 @@ void keystroke(benchmark::State& state, Sample sample, Where where)
 }
 
 // Baseline: the same keystroke in one plain string, which moves every byte after it.
-void plainStringKeystroke(benchmark::State& state, Where where)
+void plainStringKeystroke(benchmark::State& state, CaretPlace where)
 {
     AnsiText text = sampleText(SampleKind::CipherBytes, largeSize);
-    const std::size_t at = where == Where::Start ? 0 : largeSize / 2;
+    const std::size_t at = caretOffset(where, largeSize);
     bool typed = false;
     for (auto _ : state) {
         if (typed)
@@ -227,16 +205,17 @@ const int registered = [] {
         [](benchmark::State& s) { setSameTextAndPaint(s, samples[1], largeSize); })
         ->Unit(benchmark::kMillisecond);
 
-    for (const Where where : {Where::Start, Where::Middle}) {
+    for (const CaretPlace where : {CaretPlace::Start, CaretPlace::Middle}) {
         benchmark::RegisterBenchmark(
-            (std::string("baseline/string-keystroke/100MB/") + nameOf(where)).c_str(),
+            (std::string("baseline/string-keystroke/100MB/") + caretPlaceName(where)).c_str(),
             [where](benchmark::State& s) { plainStringKeystroke(s, where); })
             ->Unit(benchmark::kMicrosecond);
     }
     for (const Sample& sample : samples) {
-        for (const Where where : {Where::Start, Where::Middle, Where::End}) {
+        for (const CaretPlace where : {CaretPlace::Start, CaretPlace::Middle, CaretPlace::End}) {
             benchmark::RegisterBenchmark(
-                (std::string("keystroke+paint/") + sample.name + "/100MB/" + nameOf(where)).c_str(),
+                (std::string("keystroke+paint/") + sample.name + "/100MB/" + caretPlaceName(where))
+                    .c_str(),
                 [sample, where](benchmark::State& s) { keystroke(s, sample, where); })
                 ->Unit(benchmark::kMicrosecond);
         }

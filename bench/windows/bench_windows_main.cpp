@@ -15,10 +15,12 @@
 #include "case_results.h"
 #include "keystroke_bench.h"
 #include "path_peak.h"
+#include "peak_memory.h"
 #include "program_look.h"
 #include "sample_files.h"
 #include "step_bench.h"
 #include "summary_table.h"
+#include "window_names.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -43,6 +45,8 @@ constexpr TextSize kSizes[] = {
 constexpr TextSize kLargeSize = kSizes[2];
 constexpr int kKeystrokes = 40;
 constexpr double kPeakLimit = 5;
+// Lines of 60 to 80 bytes, CR LF included.
+constexpr TextShape kTextShape{58, 78, 0x2545f4914f6cdd1dull};
 constexpr std::string_view kNoPeakSwitch = "--no-peak";
 constexpr std::string_view kReusedHeapSwitch = "--reused-heap";
 constexpr int kFreshPagesAbove = 256 * 1024;
@@ -85,19 +89,13 @@ void lookAsTheProgram(QApplication& application)
     applyProgramLook(application);
 }
 
-double mebibytes(std::uint64_t bytes)
-{
-    return static_cast<double>(bytes) / (1024.0 * 1024.0);
-}
-
 std::vector<SummaryRow> peakRows(SampleFiles& samples)
 {
     std::vector<SummaryRow> rows;
     for (const CipherWindowKind kind : {CipherWindowKind::Encrypt, CipherWindowKind::Decrypt})
         for (const LineBreaks breaks : {LineBreaks::CrLf, LineBreaks::None}) {
             SummaryRow row;
-            row.name = std::string("peak memory/") +
-                       (kind == CipherWindowKind::Encrypt ? "Form2" : "Form3") + "/" +
+            row.name = std::string("peak memory/") + windowName(kind) + "/" +
                        lineBreaksName(breaks) + "/" + kLargeSize.name;
             row.target = formatted("< %.0fx file", kPeakLimit);
             try {
@@ -169,7 +167,7 @@ int benchmarksMain(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 2;
 
-    SampleFiles samples;
+    SampleFiles samples(kTextShape);
     CaseResults results;
     registerStepBenchmarks(samples, results, kSizes);
     registerKeystrokeBenchmarks(samples, results, kLargeSize, kKeystrokes);

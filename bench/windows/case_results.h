@@ -1,8 +1,9 @@
 #pragma once
 
+#include "paired_times.h"
+
 #include <map>
 #include <string>
-#include <vector>
 
 namespace quorvel::bench {
 
@@ -17,28 +18,6 @@ struct CaseKey
 
     std::string name() const { return step + "/" + window + "/" + text + "/" + size; }
     friend auto operator<=>(const CaseKey&, const CaseKey&) = default;
-};
-
-struct CaseFigures
-{
-    double medianMs = 0;
-    double baselineMedianMs = 0; // 0 when the case has no baseline
-    double ratio = 0;            // median of measured over baseline, per iteration
-    int iterations = 0;
-};
-
-// The times of one case's iterations, each measured beside its baseline.
-class PairedTimes
-{
-  public:
-    void add(double measuredSeconds, double baselineSeconds);
-    void add(double measuredSeconds) { add(measuredSeconds, 0); }
-    CaseFigures figures() const;
-
-  private:
-    std::vector<double> measured_;
-    std::vector<double> baseline_;
-    std::vector<double> ratios_;
 };
 
 // Every case's figures from this run, for the summary at the end.

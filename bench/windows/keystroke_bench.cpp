@@ -1,70 +1,44 @@
 #include "keystroke_bench.h"
 
 #include "ansi_text_box.h"
+#include "caret_place.h"
+#include "seconds_taken.h"
+#include "window_names.h"
 #include "window_session.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <string>
 
 namespace quorvel::bench {
 namespace {
 
-enum class CaretAt
-{
-    Start,
-    Middle,
-    End,
-};
-
-const char* caretName(CaretAt at)
-{
-    switch (at) {
-    case CaretAt::Start:
-        return "keystroke at start";
-    case CaretAt::Middle:
-        return "keystroke at middle";
-    case CaretAt::End:
-        break;
-    }
-    return "keystroke at end";
-}
-
-std::size_t caretPosition(CaretAt at, std::size_t size)
-{
-    switch (at) {
-    case CaretAt::Start:
-        return 0;
-    case CaretAt::Middle:
-        return size / 2;
-    case CaretAt::End:
-        break;
-    }
-    return size;
-}
+// The keys go into the Encrypt window.
+constexpr CipherWindowKind kWindow = CipherWindowKind::Encrypt;
 
 struct KeystrokeCase
 {
-    CaretAt at;
+    CaretPlace at;
     LineBreaks breaks;
     TextSize size;
+
+    CaseKey key() const
+    {
+        return CaseKey{std::string("keystroke at ") + caretPlaceName(at), windowName(kWindow),
+                       lineBreaksName(breaks), size.name};
+    }
 };
 
 void runKeystrokeCase(benchmark::State& state, const KeystrokeCase& c, SampleFiles& samples,
                       CaseResults& results)
 {
-    const CaseKey key{caretName(c.at), "Form2", lineBreaksName(c.breaks), c.size.name};
     PairedTimes times;
     try {
-        WindowSession session(CipherWindowKind::Encrypt);
+        WindowSession session(kWindow);
         session.browse(samples.file(c.size.bytes, c.breaks));
         const std::size_t loaded = session.before().textSize();
-        session.placeCaretInBefore(caretPosition(c.at, loaded));
+        session.placeCaretInBefore(caretOffset(c.at, loaded));
         for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            session.typeInBefore('x');
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds = secondsTaken([&] { session.typeInBefore('x'); });
             state.SetIterationTime(seconds);
             times.add(seconds);
         }
@@ -73,8 +47,8 @@ void runKeystrokeCase(benchmark::State& state, const KeystrokeCase& c, SampleFil
             throw std::runtime_error("txtBEfore took " +
                                      std::to_string(session.before().textSize() - loaded) +
                                      " bytes for " + std::to_string(typed) + " keys");
-        if (session.before().bytes(caretPosition(c.at, loaded),
-                                   caretPosition(c.at, loaded) + typed) != std::string(typed, 'x'))
+        if (session.before().bytes(caretOffset(c.at, loaded), caretOffset(c.at, loaded) + typed) !=
+            std::string(typed, 'x'))
             throw std::runtime_error("the typed characters are not where the caret was");
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
@@ -82,7 +56,7 @@ void runKeystrokeCase(benchmark::State& state, const KeystrokeCase& c, SampleFil
     }
     const CaseFigures figures = times.figures();
     state.counters["median_ms"] = figures.medianMs;
-    results.record(key, figures);
+    results.record(c.key(), figures);
 }
 
 } // namespace
@@ -91,10 +65,9 @@ void registerKeystrokeBenchmarks(SampleFiles& samples, CaseResults& results, Tex
                                  int iterations)
 {
     for (const LineBreaks breaks : {LineBreaks::CrLf, LineBreaks::None})
-        for (const CaretAt at : {CaretAt::Start, CaretAt::Middle, CaretAt::End}) {
+        for (const CaretPlace at : {CaretPlace::Start, CaretPlace::Middle, CaretPlace::End}) {
             const KeystrokeCase c{at, breaks, size};
-            const CaseKey key{caretName(at), "Form2", lineBreaksName(breaks), size.name};
-            benchmark::RegisterBenchmark(key.name().c_str(),
+            benchmark::RegisterBenchmark(c.key().name().c_str(),
                                          [c, &samples, &results](benchmark::State& state) {
                                              runKeystrokeCase(state, c, samples, results);
                                          })

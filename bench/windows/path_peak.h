@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string_view>
 
 namespace quorvel::bench {
@@ -29,7 +28,5 @@ int runPathPeakHere(CipherWindowKind kind, const std::filesystem::path& file,
 // process did before counts in the peak. Throws std::runtime_error on failure.
 PathPeak measurePathPeak(CipherWindowKind kind, const std::filesystem::path& file,
                          const std::filesystem::path& saved);
-
-std::optional<CipherWindowKind> windowKindNamed(std::string_view name);
 
 } // namespace quorvel::bench

@@ -1,11 +1,13 @@
 #include "step_bench.h"
 
+#include "alternating_pair.h"
 #include "ansi_text_box.h"
-#include "plain_baselines.h"
+#include "plain_file_io.h"
+#include "window_names.h"
 #include "window_session.h"
+#include "xor_copy.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -31,37 +33,6 @@ const char* stepName(Step step)
         break;
     }
     return "save";
-}
-
-const char* windowName(CipherWindowKind kind)
-{
-    return kind == CipherWindowKind::Encrypt ? "Form2" : "Form3";
-}
-
-template <typename Work> double secondsTaken(Work&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Runs both sides, each iteration in turn measured first and baseline
-// first, so that both meet the same caches.
-template <typename Measured, typename Baseline>
-void timePair(bool measuredFirst, PairedTimes& times, benchmark::State& state, Measured&& measured,
-              Baseline&& baseline)
-{
-    double measuredSeconds = 0;
-    double baselineSeconds = 0;
-    if (measuredFirst) {
-        measuredSeconds = secondsTaken(measured);
-        baselineSeconds = secondsTaken(baseline);
-    } else {
-        baselineSeconds = secondsTaken(baseline);
-        measuredSeconds = secondsTaken(measured);
-    }
-    state.SetIterationTime(measuredSeconds);
-    times.add(measuredSeconds, baselineSeconds);
 }
 
 void expectSize(const char* what, std::size_t actual, std::size_t expected)
@@ -102,20 +73,24 @@ struct StepCase
     CipherWindowKind kind;
     LineBreaks breaks;
     TextSize size;
+
+    CaseKey key() const
+    {
+        return CaseKey{stepName(step), windowName(kind), lineBreaksName(breaks), size.name};
+    }
 };
 
 void measureBrowse(benchmark::State& state, WindowSession& session,
                    const std::filesystem::path& file, std::size_t expected, PairedTimes& times)
 {
-    bool measuredFirst = true;
+    AlternatingPair pair(times);
     for (auto _ : state) {
-        timePair(
-            measuredFirst, times, state, [&] { session.browse(file); },
+        pair.run(
+            state, [&] { session.browse(file); },
             [&] {
-                Bytes bytes = readWholeFile(file);
-                benchmark::DoNotOptimize(bytes.data.get());
+                const PlainBuffer read = readWholeFile(file);
+                benchmark::DoNotOptimize(read.bytes.get());
             });
-        measuredFirst = !measuredFirst;
         expectSize("txtBEfore", session.before().textSize(), expected);
     }
 }
@@ -125,20 +100,19 @@ void measureRun(benchmark::State& state, WindowSession& session, const std::file
 {
     session.browse(file);
     session.typePassword(QString::fromLatin1(kPassword));
-    bool measuredFirst = true;
+    AlternatingPair pair(times);
     for (auto _ : state) {
         // A run disables the run button; only loading a file enables it again.
-        // Only what timePair measures counts, so this load is not timed.
+        // Only what the pair measures counts, so this load is not timed.
         if (!session.runEnabled())
             session.browse(file);
         const AnsiText& input = session.before().text();
-        timePair(
-            measuredFirst, times, state, [&] { session.run(); },
+        pair.run(
+            state, [&] { session.run(); },
             [&] {
-                Bytes bytes = xorCopy(input.data(), input.size(), kKey);
-                benchmark::DoNotOptimize(bytes.data.get());
+                const PlainBuffer copy = xorCopy(input, kKey);
+                benchmark::DoNotOptimize(copy.bytes.get());
             });
-        measuredFirst = !measuredFirst;
         expectSize("txtAfter", session.after().textSize(), expected);
         expectTransformed(session.before(), session.after());
     }
@@ -153,15 +127,13 @@ void measureSave(benchmark::State& state, WindowSession& session, SampleFiles& s
     expectSize("txtAfter", session.after().textSize(), expected);
     const std::filesystem::path saved = samples.scratchPath("saved.txt");
     const std::filesystem::path plain = samples.scratchPath("plain.txt");
-    bool measuredFirst = true;
+    AlternatingPair pair(times);
     for (auto _ : state) {
         removeFile(saved);
         removeFile(plain);
         const AnsiText& output = session.after().text();
-        timePair(
-            measuredFirst, times, state, [&] { session.save(saved); },
-            [&] { writeAndSync(plain, output.data(), output.size(), "\r\n", 2); });
-        measuredFirst = !measuredFirst;
+        pair.run(
+            state, [&] { session.save(saved); }, [&] { writeNewFile(plain, output, "\r\n"); });
         expectSize("the saved file", std::filesystem::file_size(saved), expected + 2);
     }
     removeFile(saved);
@@ -171,7 +143,6 @@ void measureSave(benchmark::State& state, WindowSession& session, SampleFiles& s
 void runStepCase(benchmark::State& state, const StepCase& c, SampleFiles& samples,
                  CaseResults& results)
 {
-    const CaseKey key{stepName(c.step), windowName(c.kind), lineBreaksName(c.breaks), c.size.name};
     PairedTimes times;
     try {
         const std::filesystem::path file = samples.file(c.size.bytes, c.breaks);
@@ -197,7 +168,7 @@ void runStepCase(benchmark::State& state, const StepCase& c, SampleFiles& sample
     state.counters["median_ms"] = figures.medianMs;
     state.counters["baseline_ms"] = figures.baselineMedianMs;
     state.counters["ratio"] = figures.ratio;
-    results.record(key, figures);
+    results.record(c.key(), figures);
 }
 
 } // namespace
@@ -210,9 +181,7 @@ void registerStepBenchmarks(SampleFiles& samples, CaseResults& results,
             for (const LineBreaks breaks : {LineBreaks::CrLf, LineBreaks::None})
                 for (const TextSize& size : sizes) {
                     const StepCase c{step, kind, breaks, size};
-                    const CaseKey key{stepName(step), windowName(kind), lineBreaksName(breaks),
-                                      size.name};
-                    benchmark::RegisterBenchmark(key.name().c_str(),
+                    benchmark::RegisterBenchmark(c.key().name().c_str(),
                                                  [c, &samples, &results](benchmark::State& state) {
                                                      runStepCase(state, c, samples, results);
                                                  })

@@ -11,20 +11,25 @@
 
 namespace quorvel::bench {
 
-// The sample texts and files the benchmarks share, made when first asked
-// for, so that a filtered run makes only what it uses. The files live in a
-// scratch folder that goes with this object.
-class Samples
+// The sample texts and files of one benchmark program, all of one shape,
+// each made when first asked for so that a filtered run makes only what it
+// uses. The files live in a scratch folder that goes with this object.
+class SampleFiles
 {
   public:
+    explicit SampleFiles(const TextShape& shape) : shape_(shape) {}
+
+    // Made once, then kept for the benchmarks that work on it in memory.
     const AnsiText& text(std::size_t size, LineBreaks breaks);
-    // A file holding text(size, breaks).
+    // A file holding sampleText(size, breaks); written once. A text made
+    // only for the file is not kept.
     const std::filesystem::path& file(std::size_t size, LineBreaks breaks);
     // A path in the scratch folder for a benchmark to write to.
-    std::filesystem::path outputPath(const std::string& name) const;
+    std::filesystem::path scratchPath(const std::string& name) const;
 
   private:
     using Key = std::pair<std::size_t, LineBreaks>;
+    TextShape shape_;
     ScratchFolder folder_;
     std::map<Key, AnsiText> texts_;
     std::map<Key, std::filesystem::path> files_;

@@ -1,7 +1,5 @@
 #include "sample_text.h"
 
-#include <cstdint>
-
 namespace quorvel::bench {
 namespace {
 
@@ -9,6 +7,8 @@ namespace {
 class Dice
 {
   public:
+    explicit Dice(std::uint64_t seed) : state_(seed) {}
+
     std::uint32_t roll(std::uint32_t sides)
     {
         state_ ^= state_ << 13;
@@ -18,12 +18,11 @@ class Dice
     }
 
   private:
-    std::uint64_t state_ = 0x9e3779b97f4a7c15ull;
+    std::uint64_t state_;
 };
 
 char letter(Dice& dice)
 {
-    // One letter in sixteen is taken from the upper half of the code page.
     if (dice.roll(16) == 0)
         return static_cast<char>(0xc0 + dice.roll(64));
     return static_cast<char>('a' + dice.roll(26));
@@ -31,20 +30,27 @@ char letter(Dice& dice)
 
 } // namespace
 
-AnsiText sampleText(std::size_t size, LineBreaks breaks)
+const char* lineBreaksName(LineBreaks breaks)
+{
+    return breaks == LineBreaks::CrLf ? "lines" : "one-line";
+}
+
+AnsiText sampleText(std::size_t size, LineBreaks breaks, const TextShape& shape)
 {
     const bool crLf = breaks == LineBreaks::CrLf && size >= 2;
     // With line breaks the text ends in CR LF, as a saved text does.
     const std::size_t body = crLf ? size - 2 : size;
     AnsiText text;
     text.reserve(size);
-    Dice dice;
-    std::size_t lineLeft = 20 + dice.roll(81);
+    Dice dice(shape.seed);
+    const auto lineSides = static_cast<std::uint32_t>(shape.longestLine - shape.shortestLine + 1);
+    const auto nextLineLength = [&] { return shape.shortestLine + dice.roll(lineSides); };
+    std::size_t lineLeft = nextLineLength();
     std::size_t wordLeft = 1 + dice.roll(10);
     while (text.size() < body) {
         if (crLf && lineLeft == 0 && body - text.size() >= 2) {
             text.append("\r\n");
-            lineLeft = 20 + dice.roll(81);
+            lineLeft = nextLineLength();
             wordLeft = 1 + dice.roll(10);
             continue;
         }

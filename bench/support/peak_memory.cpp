@@ -20,4 +20,9 @@ std::uint64_t peakResidentBytes()
     return 0;
 }
 
+double mebibytes(std::uint64_t bytes)
+{
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
 } // namespace quorvel::bench

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <cstddef>
+#include "plain_buffer.h"
+
 #include <filesystem>
-#include <memory>
 #include <string_view>
 
 namespace quorvel::bench {
 
-// Bytes in a buffer that was never zero-filled.
-struct PlainBuffer
-{
-    std::unique_ptr<char[]> bytes;
-    std::size_t size = 0;
-};
+// The least a program can do to read or write a file, to measure the
+// program's own loading and saving against.
 
-// The whole file read with fstat and read into one buffer of its size: the
-// least any load of a file can do. Throws std::runtime_error on failure.
+// The whole file read with fstat and read into one buffer of its size.
+// Throws std::runtime_error on failure.
 PlainBuffer readWholeFile(const std::filesystem::path& file);
 
 // Removes file if it exists, creates it anew, writes bytes then ending with

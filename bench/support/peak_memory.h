@@ -8,4 +8,7 @@ namespace quorvel::bench {
 // 0 when the system does not say.
 std::uint64_t peakResidentBytes();
 
+// bytes in MiB, as the memory figures are printed.
+double mebibytes(std::uint64_t bytes);
+
 } // namespace quorvel::bench

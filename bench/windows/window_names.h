@@ -1,0 +1,14 @@
+#pragma once
+
+#include "navigation.h"
+
+#include <optional>
+#include <string_view>
+
+namespace quorvel::bench {
+
+// "Form2" or "Form3", as the cases and the command line name the windows.
+const char* windowName(CipherWindowKind kind);
+std::optional<CipherWindowKind> windowKindNamed(std::string_view name);
+
+} // namespace quorvel::bench
