@@ -1,5 +1,6 @@
 #include "text_load.h"
 
+#include "file_descriptor.h"
 #include "file_message.h"
 
 #include <cerrno>
@@ -9,24 +10,6 @@
 
 namespace quorvel {
 namespace {
-
-// Closes a file descriptor when the load is done with it.
-class FileDescriptor
-{
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 // Reads into buffer, which the caller has sized to what the file measured,
 // until the end of the file or a failure; returns the errno of a failure, or

@@ -1,5 +1,7 @@
 #include "plain_file_io.h"
 
+#include "file_descriptor.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -16,30 +18,6 @@ namespace {
 {
     throw std::runtime_error(std::string(what) + " " + file.string() + ": " + std::strerror(errno));
 }
-
-class FileDescriptor
-{
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closes now, so that a failing close is seen.
-    int close()
-    {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-  private:
-    int fd_;
-};
 
 void writeAll(int fd, std::string_view bytes, const std::filesystem::path& file)
 {
