@@ -5,7 +5,10 @@
 #include <algorithm>
 
 namespace quorvel {
+namespace {
 
+// The key the cipher can use for this password text, from 0 to 255; nothing
+// when the text is not such a number.
 std::optional<std::uint8_t> usableKey(std::string_view password)
 {
     const auto key = toCipherKey(password);
@@ -14,19 +17,15 @@ std::optional<std::uint8_t> usableKey(std::string_view password)
     return static_cast<std::uint8_t>(*key);
 }
 
-AnsiText transform(const AnsiText& text, std::uint8_t key)
-{
-    AnsiText result;
-    result.reserve(text.size());
-    appendXored(result, text.data(), text.size(), key);
-    return result;
-}
-
+// How many characters the run transforms between two progress updates: the
+// bar moves about a hundred times in a long run, not once per character.
 std::size_t progressStep(std::size_t total)
 {
     constexpr std::size_t minimumStep = 64 * 1024;
     return std::max<std::size_t>(minimumStep, total / 100 + 1);
 }
+
+} // namespace
 
 void runCipher(CipherControls& controls)
 {

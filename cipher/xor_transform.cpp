@@ -2,6 +2,8 @@
 
 namespace quorvel {
 
+namespace {
+
 void xorBytes(const char* in, char* out, std::size_t count, std::uint8_t key)
 {
     // A plain loop: the compiler vectorises it.
@@ -10,6 +12,8 @@ void xorBytes(const char* in, char* out, std::size_t count, std::uint8_t key)
     for (std::size_t i = 0; i < count; ++i)
         dst[i] = static_cast<unsigned char>(src[i] ^ key);
 }
+
+} // namespace
 
 void appendXored(std::string& out, const char* in, std::size_t count, std::uint8_t key)
 {

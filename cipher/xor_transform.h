@@ -6,9 +6,6 @@
 
 namespace quorvel {
 
-// Writes in[i] XOR key to out[i] for i < count. in and out may be the same.
-void xorBytes(const char* in, char* out, std::size_t count, std::uint8_t key);
-
 // Appends in[i] XOR key for i < count to out. The string is grown in small
 // pieces, each written while it is still in cache, since std::string can't
 // grow without filling what it adds.

@@ -189,9 +189,10 @@ void CipherWindow::browse()
 
 void CipherWindow::load(const QString& path)
 {
-    controls_->setText(TextBox::FileName, QFile::encodeName(path).toStdString());
+    const std::filesystem::path file = toPath(path);
+    controls_->setText(TextBox::FileName, file.native());
     controls_->setRunEnabled(true);
-    loadTextFile(toPath(path), *controls_);
+    loadTextFile(file, *controls_);
 }
 
 void CipherWindow::run()

@@ -159,12 +159,19 @@ TEST(CipherRun, ASecondRunShowsOnlyTheNewTransform)
 
 TEST(CipherRun, EachOutputCharacterDependsOnlyOnItsInputCharacter)
 {
+    const auto run = [](const AnsiText& input) {
+        FakeControls window;
+        window.setText(TextBox::Password, "77");
+        window.setText(TextBox::Before, input);
+        runCipher(window);
+        return window.text(TextBox::After);
+    };
     const AnsiText input = "The quick brown fox\r\n";
     for (std::size_t p = 0; p < input.size(); ++p) {
         AnsiText changed = input;
         changed[p] = '#';
-        const AnsiText a = transform(input, 77);
-        const AnsiText b = transform(changed, 77);
+        const AnsiText a = run(input);
+        const AnsiText b = run(changed);
         for (std::size_t q = 0; q < input.size(); ++q)
             EXPECT_EQ(a[q] == b[q], q != p) << p << " " << q;
     }

@@ -5,14 +5,6 @@
 
 namespace quorvel::testing {
 
-AnsiText everyByte()
-{
-    AnsiText bytes;
-    for (int byte = 0; byte < 256; ++byte)
-        bytes.push_back(static_cast<char>(byte));
-    return bytes;
-}
-
 void BoxFixture::SetUp()
 {
     window = std::make_unique<QWidget>();

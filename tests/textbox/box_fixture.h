@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ansi_text_box.h"
+#include "sample_texts.h"
 
 #include <QString>
 #include <QWidget>
@@ -8,9 +9,6 @@
 #include <memory>
 
 namespace quorvel::testing {
-
-// All 256 byte values in order.
-AnsiText everyByte();
 
 // A shown window holding a multi-line and a single-line box of the sizes the
 // program's windows give them, the multi-line one focused.

@@ -17,7 +17,7 @@ TEST(DisplayCodePage, EveryByteHasItsOwnCharacterAndComesBack)
             << "byte " << value << " shares U+" << std::hex << int(shown.unicode());
         EXPECT_EQ(byteFor(shown), byte) << "byte " << value;
     }
-    EXPECT_EQ(bytesFromDisplay(singleLineDisplay(everyByte())), everyByte());
+    EXPECT_EQ(bytesFromDisplay(singleLineDisplay(allByteValues())), allByteValues());
 }
 
 TEST(DisplayCodePage, ShowsWindows1252WithControlPicturesAndUnassignedCodesAsC1)

@@ -13,7 +13,7 @@ using TextBoxClipboard = BoxFixture;
 
 TEST_F(TextBoxClipboard, CutAndPasteCarryAll256BytesExactly)
 {
-    const AnsiText bytes = everyByte() + "\r\n\n\r" + everyByte();
+    const AnsiText bytes = allByteValues() + "\r\n\n\r" + allByteValues();
     multi->setText(bytes);
     press(multi, Qt::Key_A, Qt::ControlModifier);
     press(multi, Qt::Key_X, Qt::ControlModifier);

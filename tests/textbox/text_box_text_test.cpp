@@ -10,8 +10,8 @@ using TextBoxText = BoxFixture;
 
 TEST_F(TextBoxText, GivesBackEveryByteExactlyAsSet)
 {
-    AnsiText bytes = everyByte();
-    bytes += "\r\n\n\r\r\n" + everyByte();
+    AnsiText bytes = allByteValues();
+    bytes += "\r\n\n\r\r\n" + allByteValues();
     for (AnsiTextBox* box : {multi, single}) {
         box->setText(bytes);
         EXPECT_EQ(box->text(), bytes);
