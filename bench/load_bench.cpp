@@ -1,7 +1,6 @@
 #include "load_bench.h"
 
 #include "bench_controls.h"
-#include "paired_benchmark.h"
 #include "plain_file_io.h"
 #include "text_load.h"
 
@@ -22,13 +21,10 @@ struct LoadState
 
 } // namespace
 
-void registerLoadBenchmark(SampleFiles& samples, std::size_t size, testing::SampleKind breaks,
-                           const std::string& name)
+PairedWork loadWork(SampleFiles& samples, std::size_t size, testing::SampleKind breaks)
 {
     auto state = std::make_shared<LoadState>();
-    PairedWork work;
-    work.bytes = static_cast<std::int64_t>(size);
-    work.target = 2.0;
+    PairedWork work{size};
     work.prepare = [state, &samples, size, breaks] { state->file = samples.file(size, breaks); };
     work.measured = [state] {
         loadTextFile(state->file, state->controls);
@@ -43,7 +39,7 @@ void registerLoadBenchmark(SampleFiles& samples, std::size_t size, testing::Samp
         benchmark::DoNotOptimize(state->baselineOutput.bytes.get());
         benchmark::ClobberMemory();
     };
-    registerPaired(name, std::move(work));
+    return work;
 }
 
 } // namespace quorvel::bench

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "paired_benchmark.h"
 #include "sample_files.h"
-
-#include <string>
 
 namespace quorvel::bench {
 
 // Loading a file of size bytes into txtBEfore, beside reading it whole into
 // memory with plain POSIX calls.
-void registerLoadBenchmark(SampleFiles& samples, std::size_t size, testing::SampleKind breaks,
-                           const std::string& name);
+PairedWork loadWork(SampleFiles& samples, std::size_t size, testing::SampleKind breaks);
 
 } // namespace quorvel::bench

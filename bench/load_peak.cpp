@@ -1,26 +1,46 @@
 #include "load_peak.h"
 
-#include "child_process.h"
+#include "measuring_child.h"
+#include "peak_memory.h"
 
-#include <cstdio>
 #include <stdexcept>
-#include <string>
 
 namespace quorvel::bench {
+namespace {
 
-LoadPeak measureLoadPeak(const std::filesystem::path& program, const std::filesystem::path& file)
+// The text once, and a little for the reading of it.
+constexpr double kAddedLimit = 1.1;
+
+double overSize(std::uint64_t bytes, std::size_t size)
 {
-    const testing::ProgramRun run = testing::runProgram({program.string(), file.string()});
-    if (!run.succeeded)
-        throw std::runtime_error(program.string() + " failed on " + file.string());
-    unsigned long long loaded = 0;
-    unsigned long long before = 0;
-    unsigned long long after = 0;
-    if (std::sscanf(run.output.c_str(), "loaded=%llu peak_before=%llu peak=%llu", &loaded, &before,
-                    &after) != 3 ||
-        after == 0)
-        throw std::runtime_error("unexpected output from " + program.string() + ": " + run.output);
-    return LoadPeak{loaded, before, after};
+    return static_cast<double>(bytes) / static_cast<double>(size);
+}
+
+} // namespace
+
+std::vector<TargetRow> loadPeakRows(const std::string& name, const std::filesystem::path& program,
+                                    const std::filesystem::path& file, std::size_t size)
+{
+    const CaseTarget target = CaseTarget::ratio(kAddedLimit);
+    try {
+        const ChildFigures peak = runMeasuringChild({program.string(), file.string()},
+                                                    {"loaded", "resident_before", "peak"});
+        const std::uint64_t added = peak.at("peak") - peak.at("resident_before");
+        const std::string detail = formatted("VmHWM %.1f MiB, ", mebibytes(peak.at("peak"))) +
+                                   formatted("%.1f MiB resident before the load, ",
+                                             mebibytes(peak.at("resident_before"))) +
+                                   std::to_string(peak.at("loaded")) + " bytes loaded";
+        const double addedRatio = overSize(added, size);
+        return {
+            TargetRow{name + " (whole process)",
+                      formatted("%.2fx", overSize(peak.at("peak"), size)), "", true, detail},
+            TargetRow{name + " (added by the load)", formatted("%.2fx", addedRatio),
+                      targetText(target), addedRatio <= kAddedLimit,
+                      formatted("%.1f MiB added", mebibytes(added))},
+        };
+    } catch (const std::runtime_error& error) {
+        return {failedRow(name, target, error.what())};
+    }
 }
 
 } // namespace quorvel::bench

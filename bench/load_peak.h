@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
+#include "target_table.h"
+
 #include <filesystem>
+#include <vector>
 
 namespace quorvel::bench {
 
-// What the load-peak program measured for one file.
-struct LoadPeak
-{
-    std::uint64_t loadedBytes = 0;    // the text in txtBEfore afterwards
-    std::uint64_t peakBeforeLoad = 0; // the program's own peak before loading
-    std::uint64_t peakAfterLoad = 0;  // the peak with the load
-};
-
-// Runs the load-peak program on file in a child process and reads what it
-// printed. Throws std::runtime_error when it fails.
-LoadPeak measureLoadPeak(const std::filesystem::path& program, const std::filesystem::path& file);
+// The peak memory of loading file (of size bytes) into txtBEfore, measured
+// by the load-peak program in a process of its own: the whole peak over the
+// file's size, for information, and what the load added to the memory the
+// process had resident before over the file's size, held to a target.
+std::vector<TargetRow> loadPeakRows(const std::string& name, const std::filesystem::path& program,
+                                    const std::filesystem::path& file, std::size_t size);
 
 } // namespace quorvel::bench

@@ -1,41 +1,53 @@
 #include "paired_benchmark.h"
 
 #include "alternating_pair.h"
-#include "paired_times.h"
 
 #include <memory>
 #include <stdexcept>
 
 namespace quorvel::bench {
-namespace {
 
-void runPaired(benchmark::State& state, const PairedWork& work)
+CaseTarget coreTarget(std::size_t size)
 {
-    PairedTimes times;
-    try {
-        work.prepare();
-        AlternatingPair pair(times);
-        for (auto _ : state)
-            pair.run(state, work.measured, work.baseline);
-    } catch (const std::runtime_error& error) {
-        state.SkipWithError(error.what());
-        return;
-    }
-    const CaseFigures figures = times.figures();
-    state.SetBytesProcessed(state.iterations() * work.bytes);
-    state.counters["median_ms"] = figures.medianMs;
-    state.counters["baseline_median_ms"] = figures.baselineMedianMs;
-    state.counters["ratio"] = figures.ratio;
-    state.counters["target"] = work.target;
+    // At 100 MB the work on the bytes is nearly all of the time, so the
+    // program may add little to it. At 10 MB and less, what does not grow
+    // with the text weighs more: opening and checking the file, the save's
+    // temporary file, rename and sync, the first touch of a new buffer's
+    // pages. At 1 MB that is a good part of a millisecond, which the looser
+    // target leaves room for while still catching work that grows with the
+    // text.
+    if (size >= 100'000'000)
+        return CaseTarget::ratio(1.2);
+    if (size >= 10'000'000)
+        return CaseTarget::ratio(1.5);
+    return CaseTarget::ratio(2.0);
 }
 
-} // namespace
-
-benchmark::internal::Benchmark* registerPaired(const std::string& name, PairedWork work)
+void registerPaired(const std::string& name, PairedWork work, CaseResults& results)
 {
     auto shared = std::make_shared<const PairedWork>(std::move(work));
-    return benchmark::RegisterBenchmark(
-               name.c_str(), [shared](benchmark::State& state) { runPaired(state, *shared); })
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [shared, name, &results](benchmark::State& state) {
+            const PairedWork& work = *shared;
+            const CaseTarget target = coreTarget(work.size);
+            PairedTimes& times = results.times(name, target);
+            try {
+                work.prepare();
+                AlternatingPair pair(times);
+                for (auto _ : state)
+                    pair.run(state, work.measured, work.baseline);
+            } catch (const std::runtime_error& error) {
+                results.fail(name, target, error.what());
+                state.SkipWithError(error.what());
+                return;
+            }
+            const CaseFigures figures = times.figures();
+            state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(work.size));
+            state.counters["median_ms"] = figures.medianMs;
+            state.counters["baseline_median_ms"] = figures.baselineMedianMs;
+            state.counters["ratio"] = figures.ratio;
+        })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "case_results.h"
+
 #include <benchmark/benchmark.h>
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <string>
 
 namespace quorvel::bench {
 
-// One case: the program's code and a plain baseline doing the same work.
+// One case: the program's code and a plain baseline doing the same work on
+// size bytes.
 struct PairedWork
 {
-    std::int64_t bytes = 0; // what each side handles in one go
-    double target = 1.0;    // the largest time ratio to the baseline accepted
+    explicit PairedWork(std::size_t bytes) : size(bytes) {}
+
+    std::size_t size;
     // Each may throw std::runtime_error when the work fails. prepare runs,
     // untimed, before the iterations; it may run more than once.
     std::function<void()> prepare = [] {};
@@ -19,12 +23,14 @@ struct PairedWork
     std::function<void()> baseline;
 };
 
+// The largest ratio of the program's time to its baseline's accepted for a
+// case of size bytes.
+CaseTarget coreTarget(std::size_t size);
+
 // Registers a benchmark that does both sides in every iteration, in turn
-// first and second, so that both meet the same caches and disk. Its time is
-// that of the measured side. Beside it sit the counters median_ms and
-// baseline_median_ms, ratio (the median over the iterations of measured time
-// over baseline time, so that a pause of the machine in one iteration does
-// not tip it) and target.
-benchmark::internal::Benchmark* registerPaired(const std::string& name, PairedWork work);
+// first and second, so that both meet the same caches and disk, and keeps
+// their times in results under name, held to coreTarget. Its time is that of
+// the measured side.
+void registerPaired(const std::string& name, PairedWork work, CaseResults& results);
 
 } // namespace quorvel::bench

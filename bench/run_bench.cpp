@@ -2,7 +2,6 @@
 
 #include "bench_controls.h"
 #include "cipher_run.h"
-#include "paired_benchmark.h"
 #include "xor_copy.h"
 
 #include <memory>
@@ -23,12 +22,10 @@ struct RunState
 
 } // namespace
 
-void registerRunBenchmark(SampleFiles& samples, std::size_t size, const std::string& sizeName)
+PairedWork runWork(SampleFiles& samples, std::size_t size)
 {
     auto state = std::make_shared<RunState>();
-    PairedWork work;
-    work.bytes = static_cast<std::int64_t>(size);
-    work.target = 1.5;
+    PairedWork work{size};
     work.prepare = [state, &samples, size] {
         if (state->ready)
             return;
@@ -47,7 +44,7 @@ void registerRunBenchmark(SampleFiles& samples, std::size_t size, const std::str
         benchmark::DoNotOptimize(state->baselineOutput.bytes.get());
         benchmark::ClobberMemory();
     };
-    registerPaired("run/" + sizeName, std::move(work));
+    return work;
 }
 
 } // namespace quorvel::bench

@@ -1,6 +1,5 @@
 #include "save_bench.h"
 
-#include "paired_benchmark.h"
 #include "plain_file_io.h"
 #include "text_save.h"
 
@@ -19,16 +18,14 @@ struct SaveState
 
 } // namespace
 
-void registerSaveBenchmark(SampleFiles& samples, std::size_t size, const std::string& sizeName)
+PairedWork saveWork(SampleFiles& samples, std::size_t size)
 {
     auto state = std::make_shared<SaveState>();
-    PairedWork work;
-    work.bytes = static_cast<std::int64_t>(size);
-    work.target = 2.0;
-    work.prepare = [state, &samples, size, sizeName] {
+    PairedWork work{size};
+    work.prepare = [state, &samples, size] {
         state->text = &samples.text(size, testing::SampleKind::Lines);
-        state->savedFile = samples.scratchPath("saved-" + sizeName + ".txt");
-        state->plainFile = samples.scratchPath("written-" + sizeName + ".txt");
+        state->savedFile = samples.scratchPath("saved-" + std::to_string(size) + ".txt");
+        state->plainFile = samples.scratchPath("written-" + std::to_string(size) + ".txt");
     };
     // Both sides replace the file they wrote in the iteration before.
     work.measured = [state] {
@@ -36,7 +33,7 @@ void registerSaveBenchmark(SampleFiles& samples, std::size_t size, const std::st
             throw std::runtime_error("the save said: " + *message);
     };
     work.baseline = [state] { writeNewFile(state->plainFile, *state->text, "\r\n"); };
-    registerPaired("save/" + sizeName, std::move(work));
+    return work;
 }
 
 } // namespace quorvel::bench

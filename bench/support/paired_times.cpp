@@ -27,8 +27,10 @@ void PairedTimes::add(double measuredSeconds, double baselineSeconds)
 
 CaseFigures PairedTimes::figures() const
 {
-    return CaseFigures{median(measured_) * 1e3, median(baseline_) * 1e3, median(ratios_),
-                       static_cast<int>(measured_.size())};
+    const double slowest =
+        measured_.empty() ? 0 : *std::max_element(measured_.begin(), measured_.end());
+    return CaseFigures{median(measured_) * 1e3, slowest * 1e3, median(baseline_) * 1e3,
+                       median(ratios_), static_cast<int>(measured_.size())};
 }
 
 } // namespace quorvel::bench

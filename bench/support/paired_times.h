@@ -9,6 +9,7 @@ namespace quorvel::bench {
 struct CaseFigures
 {
     double medianMs = 0;
+    double maxMs = 0;            // the slowest iteration, for a pause to show
     double baselineMedianMs = 0; // 0 when the case has no baseline
     double ratio = 0;            // median of measured over baseline, per iteration
     int iterations = 0;
@@ -21,6 +22,7 @@ class PairedTimes
   public:
     void add(double measuredSeconds, double baselineSeconds);
     void add(double measuredSeconds) { add(measuredSeconds, 0); }
+    bool empty() const { return measured_.empty(); }
     CaseFigures figures() const;
 
   private:

@@ -4,13 +4,15 @@
 #include <string>
 
 namespace quorvel::bench {
+namespace {
 
-std::uint64_t peakResidentBytes()
+// A size in /proc/self/status, such as "VmHWM:", in bytes.
+std::uint64_t statusBytes(const std::string& name)
 {
     std::ifstream status("/proc/self/status");
     std::string field;
     while (status >> field) {
-        if (field == "VmHWM:") {
+        if (field == name) {
             std::uint64_t kib = 0;
             status >> kib;
             return kib * 1024;
@@ -18,6 +20,18 @@ std::uint64_t peakResidentBytes()
         status.ignore(1 << 16, '\n');
     }
     return 0;
+}
+
+} // namespace
+
+std::uint64_t peakResidentBytes()
+{
+    return statusBytes("VmHWM:");
+}
+
+std::uint64_t residentBytes()
+{
+    return statusBytes("VmRSS:");
 }
 
 double mebibytes(std::uint64_t bytes)

@@ -8,6 +8,10 @@ namespace quorvel::bench {
 // 0 when the system does not say.
 std::uint64_t peakResidentBytes();
 
+// The memory this process has resident now (VmRSS), in bytes; 0 when the
+// system does not say.
+std::uint64_t residentBytes();
+
 // bytes in MiB, as the memory figures are printed.
 double mebibytes(std::uint64_t bytes);
 

@@ -1,32 +1,42 @@
 #include "shown_box.h"
 
-#include <QApplication>
-#include <QKeyEvent>
+#include "program_windows.h"
+
+#include <QTest>
+#include <stdexcept>
 
 namespace quorvel::bench {
 
 ShownBox::ShownBox(AnsiTextBox::LineMode mode) : window_(std::make_unique<QWidget>())
 {
-    box_ = new AnsiTextBox(mode, window_.get());
+    box_ = new AnsiTextBox(mode, window_.get()); // owned by the window
+    // txtBEfore's size, and a single-line box as high as its one line.
     const QSize size(265, mode == AnsiTextBox::LineMode::MultiLine ? 105 : 19);
     box_->setGeometry(QRect(QPoint(0, 0), size));
     window_->resize(size);
     window_->show();
-    box_->setFocus();
-    canvas_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (!QTest::qWaitForWindowExposed(window_.get()))
+        throw std::runtime_error("the box's window was not shown");
+    testing::activate(window_.get());
+    box_->setFocus(Qt::MouseFocusReason);
+    paints_ = std::make_unique<PaintCounter>(box_->viewport());
+    testing::runPostedEvents();
 }
 
-void ShownBox::paint()
+void ShownBox::show(AnsiText text)
 {
-    box_->render(&canvas_);
+    const int seen = paints_->count();
+    box_->setText(std::move(text));
+    paints_->waitForPaintAfter(seen);
+    testing::runPostedEvents();
 }
 
-void ShownBox::press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
+MovedBox ShownBox::moved(const AnsiText& text)
 {
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(box_, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(box_, &up);
+    return MovedBox{*box_, *paints_, [this, &text] {
+                        box_->setText({});
+                        show(text);
+                    }};
 }
 
 } // namespace quorvel::bench

@@ -1,29 +1,32 @@
 #pragma once
 
 #include "ansi_text_box.h"
+#include "move_timing.h"
+#include "paint_counter.h"
 
-#include <QImage>
 #include <QWidget>
 #include <memory>
 
 namespace quorvel::bench {
 
-// A box of the program's size in a shown window, and a canvas to paint it on.
+// A box of the program's size alone in a shown, active window, its repaints
+// counted.
 class ShownBox
 {
   public:
     explicit ShownBox(AnsiTextBox::LineMode mode);
 
     AnsiTextBox& box() { return *box_; }
-    // Paints the whole box as the screen would, lines in view only.
-    void paint();
-    void press(Qt::Key key, const QString& text = {},
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Sets text and returns once the box has painted it.
+    void show(AnsiText text);
+    // The box for timing moves; its fresh text is a copy of text, put into
+    // the box after emptying it, so that the box takes it as a new text.
+    MovedBox moved(const AnsiText& text);
 
   private:
     std::unique_ptr<QWidget> window_;
     AnsiTextBox* box_ = nullptr;
-    QImage canvas_;
+    std::unique_ptr<PaintCounter> paints_;
 };
 
 } // namespace quorvel::bench

@@ -1,32 +1,35 @@
 #pragma once
 
 #include "navigation.h"
+#include "sample_files.h"
+#include "target_table.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::bench {
 
-// The command-line switch that makes the benchmark program measure one path
-// in a fresh process: --peak-path Form2|Form3 <file> <saved file>.
+// The command-line switches that make the benchmark program a measuring
+// child: --peak-path Form2|Form3 <file> <saved file> measures the memory of
+// one whole path, --empty-window that of an empty Qt window.
 inline constexpr std::string_view kPeakPathSwitch = "--peak-path";
-
-struct PathPeak
-{
-    std::uint64_t peakBeforePath = 0; // VmHWM with the window shown, before Browse
-    std::uint64_t peak = 0;           // VmHWM after Browse, Run and Save
-    std::uint64_t savedBytes = 0;
-};
+inline constexpr std::string_view kEmptyWindowSwitch = "--empty-window";
 
 // In this process: opens the window, browses file, types the password, runs
 // and saves to saved, then prints what it measured. Returns the exit code.
 int runPathPeakHere(CipherWindowKind kind, const std::filesystem::path& file,
                     const std::filesystem::path& saved);
+// In this process: shows one empty window of a working window's size, then
+// prints what it measured. Returns the exit code.
+int runEmptyWindowHere();
 
-// Runs the path in a child process of this program, so that nothing this
-// process did before counts in the peak. Throws std::runtime_error on failure.
-PathPeak measurePathPeak(CipherWindowKind kind, const std::filesystem::path& file,
-                         const std::filesystem::path& saved);
+// Each measured in a child process of this program, so that nothing this
+// process did before counts: for both windows, the peak of the whole path
+// on files with and without line breaks of size bytes, whole (for
+// information) and less what the window had resident before Browse (held to
+// 2.2x the file); and what the window has resident before Browse beside an
+// empty Qt window (held to 1.3x).
+std::vector<TargetRow> memoryRows(SampleFiles& samples, std::size_t size, const char* sizeName);
 
 } // namespace quorvel::bench

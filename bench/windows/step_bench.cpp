@@ -3,10 +3,13 @@
 #include "alternating_pair.h"
 #include "ansi_text_box.h"
 #include "plain_file_io.h"
+#include "process_io.h"
 #include "window_names.h"
 #include "window_session.h"
 #include "xor_copy.h"
 
+#include <QFileInfo>
+#include <QSettings>
 #include <benchmark/benchmark.h>
 #include <stdexcept>
 #include <string>
@@ -19,6 +22,7 @@ enum class Step
 {
     Browse,
     Run,
+    RunToSameOutput,
     Save,
 };
 
@@ -29,11 +33,30 @@ const char* stepName(Step step)
         return "browse";
     case Step::Run:
         return "run";
+    case Step::RunToSameOutput:
+        return "run to the output txtAfter holds";
     case Step::Save:
         break;
     }
     return "save";
 }
+
+// Two passwords, so that each run's output differs from the one before it,
+// as it does when a user runs a newly loaded text.
+struct Password
+{
+    const char* typed;
+    std::uint8_t key;
+};
+constexpr Password kPasswords[] = {{"170", 170}, {"85", 85}};
+
+constexpr std::size_t kMiddleSize = 10'000'000;
+constexpr std::size_t kLargeSize = 100'000'000;
+// At 1 MB a step's own work is about a millisecond and the window's fixed
+// costs (events, the repaint, the save's rename and sync) are most of what
+// is measured, so that size is held to a time a user does not notice rather
+// than to a ratio.
+constexpr double kSmallFileLimitMs = 50;
 
 void expectSize(const char* what, std::size_t actual, std::size_t expected)
 {
@@ -49,13 +72,13 @@ std::size_t loadedSize(std::size_t size, testing::SampleKind breaks)
 }
 
 // Checks a few bytes of the run's output against its input.
-void expectTransformed(const AnsiTextBox& before, const AnsiTextBox& after)
+void expectTransformed(const AnsiTextBox& before, const AnsiTextBox& after, std::uint8_t key)
 {
     for (const std::size_t at : {std::size_t{0}, before.textSize() / 2, before.textSize() - 1}) {
         const AnsiText in = before.bytes(at, at + 1);
         const AnsiText out = after.bytes(at, at + 1);
         if (in.size() != 1 || out.size() != 1 ||
-            static_cast<unsigned char>(out[0]) != (static_cast<unsigned char>(in[0]) ^ kKey))
+            static_cast<unsigned char>(out[0]) != (static_cast<unsigned char>(in[0]) ^ key))
             throw std::runtime_error("txtAfter is not txtBEfore run with the key at byte " +
                                      std::to_string(at));
     }
@@ -67,100 +90,154 @@ void removeFile(const std::filesystem::path& file)
     std::filesystem::remove(file, ignored);
 }
 
+// Whether Qt's dialog has left its settings file (in the private folder the
+// program gives Qt's settings).
+bool dialogSettingsWritten()
+{
+    return QFileInfo::exists(
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName());
+}
+
 struct StepCase
 {
     Step step;
     CipherWindowKind kind;
     testing::SampleKind breaks;
     TextSize size;
+    DialogUser user = DialogUser::Scripted;
 
-    CaseKey key() const
+    std::string name() const
     {
-        return CaseKey{stepName(step), windowName(kind), testing::sampleKindName(breaks),
-                       size.name};
+        return std::string(stepName(step)) +
+               (user == DialogUser::AtQtDialog ? " through Qt's dialog" : "") + "/" +
+               windowName(kind) + "/" + testing::sampleKindName(breaks) + "/" + size.name;
+    }
+
+    CaseTarget target() const
+    {
+        if (user == DialogUser::AtQtDialog || step == Step::RunToSameOutput)
+            return CaseTarget::none();
+        if (size.bytes < kMiddleSize)
+            return CaseTarget::milliseconds(kSmallFileLimitMs);
+        return CaseTarget::ratio(size.bytes < kLargeSize ? 1.5 : 1.2);
     }
 };
 
-void measureBrowse(benchmark::State& state, WindowSession& session,
-                   const std::filesystem::path& file, std::size_t expected, PairedTimes& times)
+// What a case measures with, and what the dialog wrote on the way.
+struct StepContext
 {
-    AlternatingPair pair(times);
+    WindowSession& session;
+    SampleFiles& samples;
+    std::filesystem::path file;
+    std::size_t expected;
+    PairedTimes& times;
+    std::uint64_t written = 0;
+};
+
+void measureBrowse(benchmark::State& state, StepContext& c)
+{
+    AlternatingPair pair(c.times);
     for (auto _ : state) {
+        const std::uint64_t writtenBefore = bytesWrittenByProcess();
         pair.run(
-            state, [&] { session.browse(file); },
+            state, [&] { c.session.browse(c.file); },
             [&] {
-                const PlainBuffer read = readWholeFile(file);
+                const PlainBuffer read = readWholeFile(c.file);
                 benchmark::DoNotOptimize(read.bytes.get());
             });
-        expectSize("txtBEfore", session.before().textSize(), expected);
+        c.written += bytesWrittenByProcess() - writtenBefore;
+        expectSize("txtBEfore", c.session.before().textSize(), c.expected);
     }
 }
 
-void measureRun(benchmark::State& state, WindowSession& session, const std::filesystem::path& file,
-                std::size_t expected, PairedTimes& times)
+// A run disables the run button and only loading a file enables it again:
+// each run is of a text just loaded, as a user's is. sameOutput runs with
+// one password throughout, after a first run, so that each output equals
+// what txtAfter already holds; otherwise the passwords take turns.
+void measureRun(benchmark::State& state, StepContext& c, bool sameOutput)
 {
-    session.browse(file);
-    session.typePassword(QString::fromLatin1(kPassword));
-    AlternatingPair pair(times);
+    int turn = 0;
+    if (sameOutput) {
+        c.session.browse(c.file);
+        c.session.typePassword(QString::fromLatin1(kPasswords[0].typed));
+        c.session.run();
+    }
+    AlternatingPair pair(c.times);
     for (auto _ : state) {
-        // A run disables the run button; only loading a file enables it again.
-        // Only what the pair measures counts, so this load is not timed.
-        if (!session.runEnabled())
-            session.browse(file);
-        const AnsiText& input = session.before().text();
+        const Password& password = kPasswords[sameOutput ? 0 : turn++ % 2];
+        c.session.browse(c.file);
+        c.session.typePassword(QString::fromLatin1(password.typed));
+        const AnsiText& input = c.session.before().text();
         pair.run(
-            state, [&] { session.run(); },
+            state, [&] { c.session.run(); },
             [&] {
-                const PlainBuffer copy = xorCopy(input, kKey);
+                const PlainBuffer copy = xorCopy(input, password.key);
                 benchmark::DoNotOptimize(copy.bytes.get());
             });
-        expectSize("txtAfter", session.after().textSize(), expected);
-        expectTransformed(session.before(), session.after());
+        expectSize("txtAfter", c.session.after().textSize(), c.expected);
+        expectTransformed(c.session.before(), c.session.after(), password.key);
     }
 }
 
-void measureSave(benchmark::State& state, WindowSession& session, SampleFiles& samples,
-                 const std::filesystem::path& file, std::size_t expected, PairedTimes& times)
+void measureSave(benchmark::State& state, StepContext& c)
 {
-    session.browse(file);
-    session.typePassword(QString::fromLatin1(kPassword));
-    session.run();
-    expectSize("txtAfter", session.after().textSize(), expected);
-    const std::filesystem::path saved = samples.scratchPath("saved.txt");
-    const std::filesystem::path plain = samples.scratchPath("plain.txt");
-    AlternatingPair pair(times);
+    c.session.browse(c.file);
+    c.session.typePassword(QString::fromLatin1(kPasswords[0].typed));
+    c.session.run();
+    expectSize("txtAfter", c.session.after().textSize(), c.expected);
+    const std::filesystem::path saved = c.samples.scratchPath("saved.txt");
+    const std::filesystem::path plain = c.samples.scratchPath("plain.txt");
+    AlternatingPair pair(c.times);
     for (auto _ : state) {
         removeFile(saved);
         removeFile(plain);
-        const AnsiText& output = session.after().text();
+        const AnsiText& output = c.session.after().text();
+        const std::uint64_t writtenBefore = bytesWrittenByProcess();
         pair.run(
-            state, [&] { session.save(saved); }, [&] { writeNewFile(plain, output, "\r\n"); });
-        expectSize("the saved file", std::filesystem::file_size(saved), expected + 2);
+            state, [&] { c.session.save(saved); }, [&] { writeNewFile(plain, output, "\r\n"); });
+        // What the two sides wrote of the text itself is not the dialog's.
+        const std::uint64_t texts = 2 * (c.expected + 2);
+        const std::uint64_t written = bytesWrittenByProcess() - writtenBefore;
+        c.written += written > texts ? written - texts : 0;
+        expectSize("the saved file", std::filesystem::file_size(saved), c.expected + 2);
     }
     removeFile(saved);
     removeFile(plain);
 }
 
+// For a step through Qt's dialog: what the dialog wrote, besides the text.
+std::string dialogWrites(const StepContext& c, benchmark::IterationCount iterations)
+{
+    return formatted("; %.0f bytes a step written besides the text",
+                     static_cast<double>(c.written) / static_cast<double>(iterations)) +
+           (dialogSettingsWritten() ? ", Qt's settings file written" : ", no settings file");
+}
+
 void runStepCase(benchmark::State& state, const StepCase& c, SampleFiles& samples,
                  CaseResults& results)
 {
-    PairedTimes times;
+    const std::string name = c.name();
+    PairedTimes& times = results.times(name, c.target());
     try {
-        const std::filesystem::path file = samples.file(c.size.bytes, c.breaks);
-        const std::size_t expected = loadedSize(c.size.bytes, c.breaks);
-        WindowSession session(c.kind);
+        WindowSession session(c.kind, c.user);
+        StepContext context{session, samples, samples.file(c.size.bytes, c.breaks),
+                            loadedSize(c.size.bytes, c.breaks), times};
         switch (c.step) {
         case Step::Browse:
-            measureBrowse(state, session, file, expected, times);
+            measureBrowse(state, context);
             break;
         case Step::Run:
-            measureRun(state, session, file, expected, times);
+        case Step::RunToSameOutput:
+            measureRun(state, context, c.step == Step::RunToSameOutput);
             break;
         case Step::Save:
-            measureSave(state, session, samples, file, expected, times);
+            measureSave(state, context);
             break;
         }
+        if (c.user == DialogUser::AtQtDialog)
+            results.note(name, dialogWrites(context, state.iterations()));
     } catch (const std::exception& error) {
+        results.fail(name, c.target(), error.what());
         state.SkipWithError(error.what());
         return;
     }
@@ -169,7 +246,18 @@ void runStepCase(benchmark::State& state, const StepCase& c, SampleFiles& sample
     state.counters["median_ms"] = figures.medianMs;
     state.counters["baseline_ms"] = figures.baselineMedianMs;
     state.counters["ratio"] = figures.ratio;
-    results.record(c.key(), figures);
+}
+
+// Browse and Save of Form2 through Qt's own dialog, at the sizes from 10 MB.
+std::vector<StepCase> qtDialogCases(std::span<const TextSize> sizes)
+{
+    std::vector<StepCase> cases;
+    for (const Step step : {Step::Browse, Step::Save})
+        for (const TextSize& size : sizes)
+            if (size.bytes >= kMiddleSize)
+                cases.push_back(StepCase{step, CipherWindowKind::Encrypt,
+                                         testing::SampleKind::Lines, size, DialogUser::AtQtDialog});
+    return cases;
 }
 
 } // namespace
@@ -177,20 +265,46 @@ void runStepCase(benchmark::State& state, const StepCase& c, SampleFiles& sample
 void registerStepBenchmarks(SampleFiles& samples, CaseResults& results,
                             std::span<const TextSize> sizes)
 {
+    std::vector<StepCase> cases;
     for (const Step step : {Step::Browse, Step::Run, Step::Save})
         for (const CipherWindowKind kind : {CipherWindowKind::Encrypt, CipherWindowKind::Decrypt})
             for (const testing::SampleKind breaks :
                  {testing::SampleKind::Lines, testing::SampleKind::OneLine})
-                for (const TextSize& size : sizes) {
-                    const StepCase c{step, kind, breaks, size};
-                    benchmark::RegisterBenchmark(c.key().name().c_str(),
-                                                 [c, &samples, &results](benchmark::State& state) {
-                                                     runStepCase(state, c, samples, results);
-                                                 })
-                        ->UseManualTime()
-                        ->Unit(benchmark::kMillisecond)
-                        ->Iterations(size.iterations);
-                }
+                for (const TextSize& size : sizes)
+                    cases.push_back(StepCase{step, kind, breaks, size});
+    for (const CipherWindowKind kind : {CipherWindowKind::Encrypt, CipherWindowKind::Decrypt})
+        cases.push_back(
+            StepCase{Step::RunToSameOutput, kind, testing::SampleKind::Lines, sizes.back()});
+    const std::vector<StepCase> throughQtDialog = qtDialogCases(sizes);
+    cases.insert(cases.end(), throughQtDialog.begin(), throughQtDialog.end());
+
+    for (const StepCase& c : cases)
+        benchmark::RegisterBenchmark(c.name().c_str(),
+                                     [c, &samples, &results](benchmark::State& state) {
+                                         runStepCase(state, c, samples, results);
+                                     })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(c.size.iterations);
+}
+
+std::vector<TargetRow> dialogCostRows(const CaseResults& results, std::span<const TextSize> sizes)
+{
+    std::vector<TargetRow> rows;
+    for (const StepCase& throughDialog : qtDialogCases(sizes)) {
+        StepCase scripted = throughDialog;
+        scripted.user = DialogUser::Scripted;
+        const auto real = results.figures(throughDialog.name());
+        const auto plain = results.figures(scripted.name());
+        if (!real || !plain)
+            continue;
+        rows.push_back(
+            TargetRow{"Qt's dialog itself/" + scripted.name(),
+                      formatted("%+.1f ms", real->medianMs - plain->medianMs), "", true,
+                      formatted("median %.2f ms through Qt's dialog", real->medianMs) +
+                          formatted(" vs %.2f ms with the scripted one", plain->medianMs)});
+    }
+    return rows;
 }
 
 } // namespace quorvel::bench

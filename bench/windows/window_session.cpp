@@ -1,6 +1,7 @@
 #include "window_session.h"
 
 #include "ansi_text_box.h"
+#include "file_path.h"
 #include "program_windows.h"
 
 #include <QApplication>
@@ -23,7 +24,13 @@ template <typename T> T* namedChild(QWidget* window, const char* name)
 
 } // namespace
 
-WindowSession::WindowSession(CipherWindowKind kind) : window_(showCipherWindow(kind, services_))
+WindowSession::WindowSession(CipherWindowKind kind, DialogUser user)
+    : qtDialog_(user == DialogUser::AtQtDialog ? std::make_unique<QtFileDialog>() : nullptr),
+      qtDialogUser_(user == DialogUser::AtQtDialog
+                        ? std::make_unique<testing::PromptFileDialogUser>()
+                        : nullptr),
+      services_{qtDialog_ ? static_cast<FileDialog&>(*qtDialog_) : scripted_},
+      window_(showCipherWindow(kind, services_))
 {
     try {
         before_ = namedChild<AnsiTextBox>(window_, "txtBEfore");
@@ -58,17 +65,41 @@ QPushButton& WindowSession::button(const char* name) const
     return *namedChild<QPushButton>(window_, name);
 }
 
+void WindowSession::answer(const std::filesystem::path& file)
+{
+    if (qtDialogUser_)
+        qtDialogUser_->answer(qStringFromPath(file).value());
+    else
+        scripted_.answer(file);
+}
+
+void WindowSession::expectAnswered(int refusedBefore) const
+{
+    if (qtDialogUser_ && qtDialogUser_->refused() > refusedBefore)
+        throw std::runtime_error(
+            "Qt's dialog did not take the path; it asked: " +
+            qtDialogUser_->questions.join(QStringLiteral(" / ")).toStdString());
+}
+
+int WindowSession::refusals() const
+{
+    return qtDialogUser_ ? qtDialogUser_->refused() : 0;
+}
+
 void WindowSession::browse(const std::filesystem::path& file)
 {
-    dialog_.answer(file);
+    answer(file);
+    const int refused = refusals();
     const int seen = beforePaints_->count();
     QTest::mouseClick(&button("Command2"), Qt::LeftButton);
+    expectAnswered(refused);
     beforePaints_->waitForPaintAfter(seen);
 }
 
 void WindowSession::typePassword(const QString& keys)
 {
     auto* password = namedChild<QLineEdit>(window_, "txtPassword");
+    password->selectAll();
     QTest::keyClicks(password, keys);
     testing::runPostedEvents();
     // A refused password would make the run wait on a message box.
@@ -85,8 +116,10 @@ void WindowSession::run()
 
 void WindowSession::save(const std::filesystem::path& file)
 {
-    dialog_.answer(file);
+    answer(file);
+    const int refused = refusals();
     QTest::mouseClick(&button("Command3"), Qt::LeftButton);
+    expectAnswered(refused);
 }
 
 bool WindowSession::runEnabled() const
@@ -94,21 +127,9 @@ bool WindowSession::runEnabled() const
     return button("cmdEncrypt").isEnabled();
 }
 
-void WindowSession::placeCaretInBefore(std::size_t position)
+MovedBox WindowSession::moved(AnsiTextBox& box, std::function<void()> freshText) const
 {
-    before_->setFocus(Qt::MouseFocusReason);
-    const int seen = beforePaints_->count();
-    before_->setCaretPosition(position);
-    before_->viewport()->update();
-    beforePaints_->waitForPaintAfter(seen);
-    testing::runPostedEvents();
-}
-
-void WindowSession::typeInBefore(char key)
-{
-    const int seen = beforePaints_->count();
-    QTest::keyClick(before_, key);
-    beforePaints_->waitForPaintAfter(seen);
+    return MovedBox{box, &box == before_ ? *beforePaints_ : *afterPaints_, std::move(freshText)};
 }
 
 } // namespace quorvel::bench

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "file_dialog.h"
+#include "move_timing.h"
 #include "navigation.h"
-#include "paint_wait.h"
+#include "paint_counter.h"
+#include "prompt_file_dialog_user.h"
 #include "scripted_file_dialog.h"
 
 #include <QPointer>
@@ -16,20 +19,28 @@ class AnsiTextBox;
 
 namespace quorvel::bench {
 
+// Who answers a window's file dialogs: a script in place of the dialog, or a
+// user at Qt's own dialog who answers as soon as it shows.
+enum class DialogUser
+{
+    Scripted,
+    AtQtDialog,
+};
+
 // One working window, opened as the program opens it and shown offscreen,
 // driven by clicks and key presses as a user drives it. Each step returns
 // once its result is on screen (Browse, Run) or on disk (Save).
 class WindowSession
 {
   public:
-    explicit WindowSession(CipherWindowKind kind);
+    explicit WindowSession(CipherWindowKind kind, DialogUser user = DialogUser::Scripted);
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
     ~WindowSession();
 
     // Clicks Browse, the dialog answers file; returns once txtBEfore painted.
     void browse(const std::filesystem::path& file);
-    // Types keys into txtPassword.
+    // Types keys over what txtPassword holds.
     void typePassword(const QString& keys);
     // Clicks the run button; returns once txtAfter painted.
     void run();
@@ -40,17 +51,21 @@ class WindowSession
     bool runEnabled() const;
     AnsiTextBox& before() const { return *before_; }
     AnsiTextBox& after() const { return *after_; }
-
-    // Gives txtBEfore the focus and puts its caret at position, then lets
-    // the box repaint.
-    void placeCaretInBefore(std::size_t position);
-    // Presses and releases key in txtBEfore; returns once the box painted.
-    void typeInBefore(char key);
+    // The box for timing moves, with freshText the user's way to a new text in it.
+    MovedBox moved(AnsiTextBox& box, std::function<void()> freshText) const;
 
   private:
     QPushButton& button(const char* name) const;
-    testing::ScriptedFileDialog dialog_;
-    WindowServices services_{dialog_};
+    void answer(const std::filesystem::path& file);
+    // How often Qt's dialog has not taken a path; throws when that grew
+    // from refusedBefore.
+    int refusals() const;
+    void expectAnswered(int refusedBefore) const;
+
+    testing::ScriptedFileDialog scripted_;
+    std::unique_ptr<QtFileDialog> qtDialog_;
+    std::unique_ptr<testing::PromptFileDialogUser> qtDialogUser_;
+    WindowServices services_;
     QPointer<QWidget> window_;
     AnsiTextBox* before_ = nullptr;
     AnsiTextBox* after_ = nullptr;

@@ -1,4 +1,4 @@
-#include "paint_wait.h"
+#include "paint_counter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

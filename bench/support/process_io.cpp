@@ -1,0 +1,19 @@
+#include "process_io.h"
+
+#include <fstream>
+#include <string>
+
+namespace quorvel::bench {
+
+std::uint64_t bytesWrittenByProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    std::uint64_t value = 0;
+    while (io >> field >> value)
+        if (field == "wchar:")
+            return value;
+    return 0;
+}
+
+} // namespace quorvel::bench

@@ -1,0 +1,85 @@
+#include "set_text_cases.h"
+
+#include "alternating_pair.h"
+#include "box_moves.h"
+#include "box_texts.h"
+#include "plain_buffer.h"
+#include "shown_box.h"
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <stdexcept>
+
+namespace quorvel::bench {
+namespace {
+
+constexpr std::size_t kSize = 100 * kMebibyte;
+constexpr int kIterations = 10;
+
+// The box is emptied and the copy made before each timed setText, so that
+// the comparison with the old text and the copy are not in its time.
+void newText(benchmark::State& state, ShownBox& shown, const AnsiText& sample, PairedTimes& times)
+{
+    PlainBuffer copied{std::make_unique_for_overwrite<char[]>(sample.size()), sample.size()};
+    AlternatingPair pair(times);
+    for (auto _ : state) {
+        shown.box().setText({});
+        AnsiText copy = sample;
+        pair.run(
+            state, [&] { shown.show(std::move(copy)); },
+            [&] {
+                std::memcpy(copied.bytes.get(), sample.data(), sample.size());
+                benchmark::ClobberMemory();
+            });
+    }
+}
+
+void sameText(benchmark::State& state, ShownBox& shown, const AnsiText& sample, PairedTimes& times)
+{
+    const AnsiText other = sample;
+    shown.show(sample);
+    AlternatingPair pair(times);
+    for (auto _ : state) {
+        AnsiText copy = sample;
+        pair.run(
+            state, [&] { shown.show(std::move(copy)); },
+            [&] {
+                if (std::memcmp(other.data(), sample.data(), sample.size()) != 0)
+                    throw std::runtime_error("the copies differ");
+            });
+    }
+}
+
+using TextCase = void (*)(benchmark::State&, ShownBox&, const AnsiText&, PairedTimes&);
+
+void registerCase(const std::string& name, BoxText text, TextCase measure, SampleFiles& samples,
+                  CaseResults& results)
+{
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [=, &samples, &results](benchmark::State& state) {
+                                     try {
+                                         const AnsiText& sample = samples.text(kSize, text.kind);
+                                         ShownBox shown(text.mode);
+                                         measure(state, shown, sample,
+                                                 results.times(name, CaseTarget::none()));
+                                     } catch (const std::exception& error) {
+                                         results.fail(name, CaseTarget::none(), error.what());
+                                         state.SkipWithError(error.what());
+                                     }
+                                 })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(kIterations);
+}
+
+} // namespace
+
+void registerSetTextCases(SampleFiles& samples, CaseResults& results)
+{
+    for (const BoxText& text : kBoxTexts)
+        registerCase("set text+paint/" + text.name() + "/100MiB", text, newText, samples, results);
+    registerCase("set same text+paint/" + kBoxTexts[0].name() + "/100MiB", kBoxTexts[0], sameText,
+                 samples, results);
+}
+
+} // namespace quorvel::bench

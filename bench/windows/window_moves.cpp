@@ -1,0 +1,72 @@
+#include "window_moves.h"
+
+#include "cipher_window_texts.h"
+#include "window_names.h"
+#include "window_session.h"
+
+namespace quorvel::bench {
+namespace {
+
+// A box of a window and the file the user loads before moving in it: in
+// txtBEfore the file itself, in txtAfter the run of it.
+struct WindowBox
+{
+    CipherWindowKind kind;
+    bool after;
+    testing::SampleKind file;
+
+    std::string name() const
+    {
+        return std::string(windowName(kind)) + (after ? "/txtAfter/run of " : "/txtBEfore/") +
+               testing::sampleKindName(file);
+    }
+    AnsiTextBox::LineMode mode() const
+    {
+        return after ? cipherWindowTexts(kind).afterMode : AnsiTextBox::LineMode::MultiLine;
+    }
+};
+
+constexpr WindowBox kWindowBoxes[] = {
+    {CipherWindowKind::Encrypt, false, testing::SampleKind::Lines},
+    {CipherWindowKind::Encrypt, false, testing::SampleKind::OneLine},
+    {CipherWindowKind::Decrypt, false, testing::SampleKind::Lines},
+    {CipherWindowKind::Decrypt, false, testing::SampleKind::OneLine},
+    {CipherWindowKind::Decrypt, true, testing::SampleKind::Lines},
+    {CipherWindowKind::Encrypt, true, testing::SampleKind::Lines},
+};
+
+void measure(const WindowBox& where, const BoxMove& move, const std::filesystem::path& file,
+             MoveTimes& times)
+{
+    WindowSession session(where.kind);
+    if (!where.after) {
+        timeMove(session.moved(session.before(), [&] { session.browse(file); }), move, MoveRuns{},
+                 times);
+        return;
+    }
+    const auto loadAndRun = [&] {
+        session.browse(file);
+        session.typePassword(QStringLiteral("170"));
+        session.run();
+    };
+    timeMove(session.moved(session.after(), loadAndRun), move, MoveRuns{}, times);
+}
+
+} // namespace
+
+void registerWindowMoves(SampleFiles& samples, MoveResults& results)
+{
+    for (const MoveSize& size : kMoveSizes)
+        for (const WindowBox& where : kWindowBoxes)
+            for (const BoxMove& move : movesFor(where.mode())) {
+                const std::string name =
+                    std::string(move.name) + "/" + where.name() + "/" + size.name;
+                registerMoveCase(name, [=, &samples, &results](benchmark::State& state) {
+                    results.record(state, name, [&](MoveTimes& times) {
+                        measure(where, move, samples.file(size.bytes, where.file), times);
+                    });
+                });
+            }
+}
+
+} // namespace quorvel::bench
