@@ -22,7 +22,7 @@ std::string targetText(CaseTarget target)
     case CaseTarget::Kind::RatioToBaseline:
         return formatted("<= %.2fx", target.limit);
     case CaseTarget::Kind::Milliseconds:
-        return formatted("< %g ms", target.limit);
+        return formatted("median < %g ms", target.limit);
     case CaseTarget::Kind::None:
         break;
     }

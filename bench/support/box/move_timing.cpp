@@ -81,7 +81,9 @@ void timeMove(const MovedBox& target, const BoxMove& move, MoveRuns runs, MoveTi
 void MoveResults::record(benchmark::State& state, const std::string& name,
                          const std::function<void(MoveTimes&)>& measure)
 {
-    Move& move = moves_.emplace_back(Move{name, {}, {}});
+    auto found = std::find_if(moves_.begin(), moves_.end(),
+                              [&](const Move& move) { return move.name == name; });
+    Move& move = found != moves_.end() ? *found : moves_.emplace_back(Move{name, {}, {}});
     for (auto _ : state) {
         try {
             measure(move.times);

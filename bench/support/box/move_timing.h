@@ -47,7 +47,8 @@ class MoveResults
 {
   public:
     // Runs measure once as the benchmark's one iteration and keeps the times
-    // it took under name; a failure shows as the case's error and row.
+    // it took under name, with those of earlier repetitions of the case; a
+    // failure shows as the case's error and row.
     void record(benchmark::State& state, const std::string& name,
                 const std::function<void(MoveTimes&)>& measure);
 
