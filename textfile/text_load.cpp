@@ -3,6 +3,7 @@
 #include "file_descriptor.h"
 #include "file_message.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,39 +12,32 @@
 namespace quorvel {
 namespace {
 
-// Reads into buffer, which the caller has sized to what the file measured,
-// until the end of the file or a failure; returns the errno of a failure, or
-// 0. A file that grew since it was measured is read on, but no further than
-// just past limit.
+// Reads the rest of the file onto the end of buffer, until the end of the
+// file or a failure; returns the errno of a failure, or 0. The buffer grows a
+// piece at a time, each piece read into while it is still in cache: a
+// std::string can't grow without filling what it adds, and filling the whole
+// size first would write every byte twice. A file that grew since it was
+// measured is read on, but no further than just past limit.
 int readAll(int fd, AnsiText& buffer, std::size_t limit)
 {
-    std::size_t filled = 0;
-    const auto readInto = [fd](char* data, std::size_t room) {
-        for (;;) {
-            const ssize_t got = ::read(fd, data, room);
-            if (got >= 0 || errno != EINTR)
-                return got;
-        }
-    };
-    while (filled < buffer.size()) {
-        const ssize_t got = readInto(buffer.data() + filled, buffer.size() - filled);
-        if (got < 0)
-            return errno;
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
-    buffer.resize(filled);
-    // The end of the file is confirmed through a small buffer of its own, so
-    // that the usual case never grows the text and copies it.
-    char more[64 * 1024];
+    constexpr std::size_t kPiece = 256 * 1024;
     while (buffer.size() <= limit) {
-        const ssize_t got = readInto(more, sizeof more);
-        if (got < 0)
-            return errno;
+        const std::size_t at = buffer.size();
+        // Within what was reserved, so that growing never moves the bytes.
+        const std::size_t room = buffer.capacity() > at ? buffer.capacity() - at : kPiece;
+        buffer.resize(at + std::min(kPiece, room));
+        ssize_t got = 0;
+        do {
+            got = ::read(fd, buffer.data() + at, buffer.size() - at);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0) {
+            const int error = errno;
+            buffer.resize(at);
+            return error;
+        }
+        buffer.resize(at + static_cast<std::size_t>(got));
         if (got == 0)
             break;
-        buffer.append(more, static_cast<std::size_t>(got));
     }
     return 0;
 }
@@ -92,9 +86,9 @@ LoadResult readTextFile(const std::filesystem::path& file)
         ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
 
     LoadResult result;
-    // Room for the CR LF that may be appended, so that it costs no copy.
+    // Room for the CR LF that may be appended, and for the read that finds
+    // the end of the file, so that neither costs a copy.
     result.text.reserve(static_cast<std::size_t>(info.st_size) + 2);
-    result.text.resize(static_cast<std::size_t>(info.st_size));
     if (const int error = readAll(fd.get(), result.text, kMaxLoadBytes))
         return failure(file, "Cannot read", errnoReason(error));
     if (result.text.size() > kMaxLoadBytes)

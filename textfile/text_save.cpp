@@ -1,8 +1,8 @@
 #include "text_save.h"
 
 #include "file_message.h"
+#include "file_path.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <cerrno>
 #include <sys/stat.h>
@@ -68,7 +68,10 @@ std::optional<std::string> writeTextFile(const std::filesystem::path& file, cons
     if (auto reason = refusal(file))
         return fileMessage(kVerb, file, *reason);
 
-    QSaveFile out(QFile::decodeName(QByteArray::fromStdString(file.native())));
+    const std::optional<QString> name = qStringFromPath(file);
+    if (!name)
+        return fileMessage(kVerb, file, "its name is not valid text in this system's encoding");
+    QSaveFile out(*name);
     if (!out.open(QIODevice::WriteOnly))
         return fileMessage(kVerb, file, qtReason(out));
     if (!writeAll(out, text.data(), text.size()) || !writeAll(out, "\r\n", 2)) {
