@@ -8,6 +8,7 @@
 #include "file_dialog.h"
 #include "file_path.h"
 #include "picture_paths.h"
+#include "program_look.h"
 #include "text_load.h"
 #include "text_save.h"
 #include "twips.h"
@@ -88,6 +89,7 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
 {
     const CipherWindowTexts& texts = cipherWindowTexts(kind);
     setObjectName(texts.objectName);
+    applyWindowLook(*this);
     setWindowTitle(texts.caption);
     setWindowFrame(*this, true);
     setFixedSize(pxSize(4500, 6135));

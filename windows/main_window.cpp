@@ -3,6 +3,7 @@
 #include "button_frame.h"
 #include "navigation.h"
 #include "picture_paths.h"
+#include "program_look.h"
 #include "program_icon.h"
 #include "twips.h"
 
@@ -15,6 +16,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     : QWidget(parent), services_(services)
 {
     setObjectName(QStringLiteral("Form1"));
+    applyWindowLook(*this);
     setWindowTitle(QStringLiteral("Quorvel 1.0"));
     setWindowIcon(programIcon());
     setWindowFrame(*this, false);
