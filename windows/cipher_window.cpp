@@ -85,7 +85,7 @@ AnsiTextBox* makeTextBox(const QString& name, const QString& accessibleName,
 } // namespace
 
 CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services, QWidget* parent)
-    : QWidget(parent), kind_(kind), services_(services)
+    : QWidget(parent), services_(services)
 {
     const CipherWindowTexts& texts = cipherWindowTexts(kind);
     setObjectName(texts.objectName);
@@ -154,6 +154,7 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
     progress->setAccessibleName(QStringLiteral("Progress"));
 
     // The tab chain as listed; controls that can't take focus are passed.
+    // The window opens with the focus at the start of the chain.
     QWidget* previous = nullptr;
     for (const QString& name : texts.tabOrder) {
         auto* widget = findChild<QWidget*>(name);
@@ -161,6 +162,8 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
             continue;
         if (previous != nullptr)
             setTabOrder(previous, widget);
+        else
+            widget->setFocus();
         previous = widget;
     }
 
@@ -223,6 +226,8 @@ void CipherWindow::dropEvent(QDropEvent* event)
     if (!file)
         return;
     event->acceptProposedAction();
+    // A drop chooses the file as Browse does, so the next dialog offers it.
+    heldFileName_ = *file;
     load(*file);
 }
 

@@ -3,8 +3,8 @@
 #include "button_frame.h"
 #include "navigation.h"
 #include "picture_paths.h"
-#include "program_look.h"
 #include "program_icon.h"
+#include "program_look.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -41,6 +41,8 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     setTabOrder(decryptFrame, decryptFrame->button());
     setTabOrder(decryptFrame->button(), encryptFrame);
     setTabOrder(encryptFrame, encryptFrame->button());
+    // The window opens with the focus at the start of its tab order.
+    decryptFrame->setFocus();
 
     connect(encryptFrame->button(), &QPushButton::clicked, this,
             [this] { openCipherWindow(CipherWindowKind::Encrypt); });
