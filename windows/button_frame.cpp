@@ -1,33 +1,17 @@
 #include "button_frame.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "accessible_roles.h"
+
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace quorvel {
-namespace {
-
-QAccessibleInterface* frameAsGrouping(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("quorvel::ButtonFrame") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
-    return nullptr;
-}
-
-} // namespace
-
 ButtonFrame::ButtonFrame(const QString& frameName, const QString& buttonName,
                          const QString& caption, QRect frameGeometry, QSize buttonSize,
                          QWidget* parent)
     : QFrame(parent), button_(new QPushButton(caption, this))
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(frameAsGrouping);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-
+    installAccessibleRoles();
     setObjectName(frameName);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "accessible_roles.h"
 #include "button_frame.h"
 #include "navigation.h"
 #include "picture_paths.h"
@@ -17,6 +18,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     applyWindowLook(*this);
+    installAccessibleRoles();
     setWindowTitle(QStringLiteral("Quorvel 1.0"));
     setWindowIcon(programIcon());
     setWindowFrame(*this, false);
