@@ -8,6 +8,7 @@
 #include "dropped_file.h"
 #include "file_dialog.h"
 #include "file_path.h"
+#include "password_announcements.h"
 #include "picture_paths.h"
 #include "program_look.h"
 #include "text_load.h"
@@ -127,6 +128,7 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
     QLineEdit* password = makeLineEdit(QStringLiteral("txtPassword"), QStringLiteral("Password"),
                                        pxRect(120, 1560, 3135, 285), this);
     password->setEchoMode(QLineEdit::Password);
+    keepPasswordsFromAccessibility();
     password->setAccessibleDescription(QStringLiteral("A number from 0 to 255"));
     passwordLabel->setBuddy(password);
     auto* runFrame =
