@@ -1,10 +1,12 @@
 #include "main_window.h"
 
+#include "accessible_roles.h"
 #include "button_frame.h"
 #include "navigation.h"
-#include "picture_paths.h"
 #include "program_icon.h"
-#include "twips.h"
+#include "program_look.h"
+#include "program_pictures.h"
+#include "window_layouts.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -15,30 +17,34 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     : QWidget(parent), services_(services)
 {
     setObjectName(QStringLiteral("Form1"));
+    applyWindowLook(*this);
+    installAccessibleRoles();
     setWindowTitle(QStringLiteral("Quorvel 1.0"));
     setWindowIcon(programIcon());
     setWindowFrame(*this, false);
-    setFixedSize(pxSize(2550, 2475));
+    setFixedSize(mainWindowLayout.size());
 
     auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Image1"));
-    banner->setGeometry(pxRect(120, 120, 2325, 1140));
+    banner->setGeometry(mainWindowLayout.rectOf("Image1"));
     banner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     banner->setLineWidth(2);
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    banner->setPixmap(QPixmap(QString::fromLatin1(pictures::banner)));
+    banner->setPixmap(programPixmap(Picture::Banner));
     banner->setAccessibleName(QStringLiteral("Quorvel"));
 
-    auto* encryptFrame = new ButtonFrame(QStringLiteral("Picture2"), QStringLiteral("Command2"),
-                                         QStringLiteral("&Encrypt File"),
-                                         pxRect(360, 1440, 1750, 430), pxSize(1695, 375), this);
-    auto* decryptFrame = new ButtonFrame(QStringLiteral("Picture1"), QStringLiteral("Command1"),
-                                         QStringLiteral("&Decrypt File"),
-                                         pxRect(360, 1920, 1750, 430), pxSize(1695, 375), this);
+    auto* encryptFrame =
+        new ButtonFrame(mainWindowLayout, QStringLiteral("Picture2"), QStringLiteral("Command2"),
+                        QStringLiteral("&Encrypt File"), this);
+    auto* decryptFrame =
+        new ButtonFrame(mainWindowLayout, QStringLiteral("Picture1"), QStringLiteral("Command1"),
+                        QStringLiteral("&Decrypt File"), this);
 
     setTabOrder(decryptFrame, decryptFrame->button());
     setTabOrder(decryptFrame->button(), encryptFrame);
     setTabOrder(encryptFrame, encryptFrame->button());
+    // The window opens with the focus at the start of its tab order.
+    decryptFrame->setFocus();
 
     connect(encryptFrame->button(), &QPushButton::clicked, this,
             [this] { openCipherWindow(CipherWindowKind::Encrypt); });
