@@ -10,12 +10,12 @@ namespace quorvel::bench {
 CaseTarget coreTarget(std::size_t size)
 {
     // At 100 MB the work on the bytes is nearly all of the time, so the
-    // program may add little to it. At 10 MB and less, what does not grow
-    // with the text weighs more: opening and checking the file, the save's
-    // temporary file, rename and sync, the first touch of a new buffer's
-    // pages. At 1 MB that is a good part of a millisecond, which the looser
-    // target leaves room for while still catching work that grows with the
-    // text.
+    // program may add little to it. The smaller the text, the more weighs
+    // what does not grow with it: opening and checking the file, the run's
+    // progress calls, the save's temporary file, rename and sync. At 1 MB the
+    // work itself takes tens of microseconds and those fixed costs are a
+    // third of it or more; the looser target leaves room for them while still
+    // catching work that grows with the text.
     if (size >= 100'000'000)
         return CaseTarget::ratio(1.2);
     if (size >= 10'000'000)
