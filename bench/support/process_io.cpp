@@ -5,13 +5,13 @@
 
 namespace quorvel::bench {
 
-std::uint64_t bytesWrittenByProcess()
+std::uint64_t bytesWrittenToFiles()
 {
     std::ifstream io("/proc/self/io");
     std::string field;
     std::uint64_t value = 0;
     while (io >> field >> value)
-        if (field == "wchar:")
+        if (field == "write_bytes:")
             return value;
     return 0;
 }

@@ -4,8 +4,10 @@
 
 namespace quorvel::bench {
 
-// The bytes this process has handed to write calls so far, to files, pipes
-// and terminals alike (wchar of /proc/self/io); 0 when the system does not say.
-std::uint64_t bytesWrittenByProcess();
+// The bytes of files this process has written so far, counted by the system
+// as it marks their pages for the disk (write_bytes of /proc/self/io): what
+// goes to pipes, event descriptors and terminals does not count, and a
+// write is counted in whole pages. 0 when the system does not say.
+std::uint64_t bytesWrittenToFiles();
 
 } // namespace quorvel::bench

@@ -125,7 +125,6 @@ int benchmarksMain(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
 
     table.add(steps.rows());
-    table.add(dialogCostRows(steps, kSizes));
     table.add(moves.rows());
     if (measureMemory)
         table.add(memoryRows(samples, kLargeSize.bytes, kLargeSize.name));

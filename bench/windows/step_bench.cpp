@@ -8,9 +8,8 @@
 #include "window_session.h"
 #include "xor_copy.h"
 
-#include <QFileInfo>
-#include <QSettings>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -90,12 +89,11 @@ void removeFile(const std::filesystem::path& file)
     std::filesystem::remove(file, ignored);
 }
 
-// Whether Qt's dialog has left its settings file (in the private folder the
-// program gives Qt's settings).
-bool dialogSettingsWritten()
+// What a file of size bytes counts as written: its pages.
+std::uint64_t pageBytes(std::size_t size)
 {
-    return QFileInfo::exists(
-        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName());
+    constexpr std::uint64_t kPage = 4096;
+    return (size + kPage - 1) / kPage * kPage;
 }
 
 struct StepCase
@@ -109,8 +107,9 @@ struct StepCase
     std::string name() const
     {
         return std::string(stepName(step)) +
-               (user == DialogUser::AtQtDialog ? " through Qt's dialog" : "") + "/" +
-               windowName(kind) + "/" + testing::sampleKindName(breaks) + "/" + size.name;
+               (user == DialogUser::AtQtDialog ? " through Qt's dialog, beside the scripted one"
+                                               : "") +
+               "/" + windowName(kind) + "/" + testing::sampleKindName(breaks) + "/" + size.name;
     }
 
     CaseTarget target() const
@@ -123,29 +122,36 @@ struct StepCase
     }
 };
 
-// What a case measures with, and what the dialog wrote on the way.
+// What a case measures with. A step through Qt's dialog has as its baseline
+// the same step in a second window whose dialog is scripted; the others have
+// plain file or memory work.
 struct StepContext
 {
     WindowSession& session;
+    WindowSession* scripted;
     SampleFiles& samples;
     std::filesystem::path file;
     std::size_t expected;
     PairedTimes& times;
-    std::uint64_t written = 0;
+    std::uint64_t writtenBesidesText = 0;
 };
 
 void measureBrowse(benchmark::State& state, StepContext& c)
 {
     AlternatingPair pair(c.times);
     for (auto _ : state) {
-        const std::uint64_t writtenBefore = bytesWrittenByProcess();
+        const std::uint64_t writtenBefore = bytesWrittenToFiles();
         pair.run(
             state, [&] { c.session.browse(c.file); },
             [&] {
+                if (c.scripted) {
+                    c.scripted->browse(c.file);
+                    return;
+                }
                 const PlainBuffer read = readWholeFile(c.file);
                 benchmark::DoNotOptimize(read.bytes.get());
             });
-        c.written += bytesWrittenByProcess() - writtenBefore;
+        c.writtenBesidesText += bytesWrittenToFiles() - writtenBefore;
         expectSize("txtBEfore", c.session.before().textSize(), c.expected);
     }
 }
@@ -179,12 +185,19 @@ void measureRun(benchmark::State& state, StepContext& c, bool sameOutput)
     }
 }
 
+void loadAndRun(WindowSession& session, const std::filesystem::path& file, std::size_t expected)
+{
+    session.browse(file);
+    session.typePassword(QString::fromLatin1(kPasswords[0].typed));
+    session.run();
+    expectSize("txtAfter", session.after().textSize(), expected);
+}
+
 void measureSave(benchmark::State& state, StepContext& c)
 {
-    c.session.browse(c.file);
-    c.session.typePassword(QString::fromLatin1(kPasswords[0].typed));
-    c.session.run();
-    expectSize("txtAfter", c.session.after().textSize(), c.expected);
+    loadAndRun(c.session, c.file, c.expected);
+    if (c.scripted)
+        loadAndRun(*c.scripted, c.file, c.expected);
     const std::filesystem::path saved = c.samples.scratchPath("saved.txt");
     const std::filesystem::path plain = c.samples.scratchPath("plain.txt");
     AlternatingPair pair(c.times);
@@ -192,25 +205,32 @@ void measureSave(benchmark::State& state, StepContext& c)
         removeFile(saved);
         removeFile(plain);
         const AnsiText& output = c.session.after().text();
-        const std::uint64_t writtenBefore = bytesWrittenByProcess();
+        const std::uint64_t writtenBefore = bytesWrittenToFiles();
         pair.run(
-            state, [&] { c.session.save(saved); }, [&] { writeNewFile(plain, output, "\r\n"); });
-        // What the two sides wrote of the text itself is not the dialog's.
-        const std::uint64_t texts = 2 * (c.expected + 2);
-        const std::uint64_t written = bytesWrittenByProcess() - writtenBefore;
-        c.written += written > texts ? written - texts : 0;
+            state, [&] { c.session.save(saved); },
+            [&] {
+                if (c.scripted)
+                    c.scripted->save(plain);
+                else
+                    writeNewFile(plain, output, "\r\n");
+            });
+        // Each side wrote the text and its CR LF once.
+        const std::uint64_t texts = 2 * pageBytes(c.expected + 2);
+        const std::uint64_t written = bytesWrittenToFiles() - writtenBefore;
+        c.writtenBesidesText += written > texts ? written - texts : 0;
         expectSize("the saved file", std::filesystem::file_size(saved), c.expected + 2);
     }
     removeFile(saved);
     removeFile(plain);
 }
 
-// For a step through Qt's dialog: what the dialog wrote, besides the text.
-std::string dialogWrites(const StepContext& c, benchmark::IterationCount iterations)
+// For a step through Qt's dialog: what the dialog itself adds.
+std::string dialogCost(const StepContext& c, benchmark::IterationCount iterations)
 {
-    return formatted("; %.0f bytes a step written besides the text",
-                     static_cast<double>(c.written) / static_cast<double>(iterations)) +
-           (dialogSettingsWritten() ? ", Qt's settings file written" : ", no settings file");
+    const CaseFigures figures = c.times.figures();
+    return formatted("; the dialog itself %+.1f ms", figures.medianMs - figures.baselineMedianMs) +
+           formatted(" and %.0f bytes of files written a step",
+                     static_cast<double>(c.writtenBesidesText) / static_cast<double>(iterations));
 }
 
 void runStepCase(benchmark::State& state, const StepCase& c, SampleFiles& samples,
@@ -220,8 +240,15 @@ void runStepCase(benchmark::State& state, const StepCase& c, SampleFiles& sample
     PairedTimes& times = results.times(name, c.target());
     try {
         WindowSession session(c.kind, c.user);
-        StepContext context{session, samples, samples.file(c.size.bytes, c.breaks),
-                            loadedSize(c.size.bytes, c.breaks), times};
+        std::unique_ptr<WindowSession> scripted;
+        if (c.user == DialogUser::AtQtDialog)
+            scripted = std::make_unique<WindowSession>(c.kind);
+        StepContext context{session,
+                            scripted.get(),
+                            samples,
+                            samples.file(c.size.bytes, c.breaks),
+                            loadedSize(c.size.bytes, c.breaks),
+                            times};
         switch (c.step) {
         case Step::Browse:
             measureBrowse(state, context);
@@ -234,8 +261,8 @@ void runStepCase(benchmark::State& state, const StepCase& c, SampleFiles& sample
             measureSave(state, context);
             break;
         }
-        if (c.user == DialogUser::AtQtDialog)
-            results.note(name, dialogWrites(context, state.iterations()));
+        if (scripted)
+            results.note(name, dialogCost(context, state.iterations()));
     } catch (const std::exception& error) {
         results.fail(name, c.target(), error.what());
         state.SkipWithError(error.what());
@@ -286,25 +313,6 @@ void registerStepBenchmarks(SampleFiles& samples, CaseResults& results,
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(c.size.iterations);
-}
-
-std::vector<TargetRow> dialogCostRows(const CaseResults& results, std::span<const TextSize> sizes)
-{
-    std::vector<TargetRow> rows;
-    for (const StepCase& throughDialog : qtDialogCases(sizes)) {
-        StepCase scripted = throughDialog;
-        scripted.user = DialogUser::Scripted;
-        const auto real = results.figures(throughDialog.name());
-        const auto plain = results.figures(scripted.name());
-        if (!real || !plain)
-            continue;
-        rows.push_back(
-            TargetRow{"Qt's dialog itself/" + scripted.name(),
-                      formatted("%+.1f ms", real->medianMs - plain->medianMs), "", true,
-                      formatted("median %.2f ms through Qt's dialog", real->medianMs) +
-                          formatted(" vs %.2f ms with the scripted one", plain->medianMs)});
-    }
-    return rows;
 }
 
 } // namespace quorvel::bench
