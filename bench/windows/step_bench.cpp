@@ -229,7 +229,7 @@ std::string dialogCost(const StepContext& c, benchmark::IterationCount iteration
 {
     const CaseFigures figures = c.times.figures();
     return formatted("; the dialog itself %+.1f ms", figures.medianMs - figures.baselineMedianMs) +
-           formatted(" and %.0f bytes of files written a step",
+           formatted(" and %.0f bytes of files written a step besides the texts",
                      static_cast<double>(c.writtenBesidesText) / static_cast<double>(iterations));
 }
 
