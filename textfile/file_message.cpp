@@ -10,8 +10,9 @@ std::string fileMessage(std::string_view verb, const std::filesystem::path& file
     // The last component is what the user picked; a path that ends in a
     // separator has none, so it is named whole.
     const std::filesystem::path name = file.has_filename() ? file.filename() : file;
+    const std::u8string shown = name.u8string();
     std::string message;
-    message.append(verb).append(" ").append(name.string()).append(": ").append(reason);
+    message.append(verb).append(" ").append(shown.begin(), shown.end()).append(": ").append(reason);
     if (message.empty() || message.back() != '.')
         message.push_back('.');
     return message;

@@ -6,6 +6,7 @@
 #include "cipher_window_texts.h"
 #include "dropped_file.h"
 #include "file_dialog.h"
+#include "file_path.h"
 #include "picture_paths.h"
 #include "text_load.h"
 #include "text_save.h"
@@ -25,7 +26,7 @@ namespace {
 
 std::filesystem::path toPath(const QString& name)
 {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
+    return pathFromQString(name);
 }
 
 QLabel* makeLabel(const QString& name, const QString& caption, QRect geometry, QWidget* parent)
@@ -190,7 +191,7 @@ void CipherWindow::browse()
 void CipherWindow::load(const QString& path)
 {
     const std::filesystem::path file = toPath(path);
-    controls_->setText(TextBox::FileName, file.native());
+    controls_->setText(TextBox::FileName, QFile::encodeName(path).toStdString());
     controls_->setRunEnabled(true);
     loadTextFile(file, *controls_);
 }

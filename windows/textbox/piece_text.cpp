@@ -1,5 +1,7 @@
 #include "piece_text.h"
 
+#include "last_byte.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -78,8 +80,8 @@ std::optional<std::size_t> PieceText::findBackward(unsigned char byte, std::size
         const std::size_t pieceStart = starts_[index];
         const std::size_t lo = std::max(from, pieceStart);
         const std::string_view span = view(pieces_[index]).substr(lo - pieceStart, to - lo);
-        if (const void* hit = memrchr(span.data(), byte, span.size()))
-            return lo + static_cast<std::size_t>(static_cast<const char*>(hit) - span.data());
+        if (const std::size_t hit = lastByte(span, byte); hit != std::string_view::npos)
+            return lo + hit;
         if (lo == from || index == 0)
             return std::nullopt;
         to = lo;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+namespace quorvel {
+
+// The one pair of conversions between a file's name as Qt holds it (what the
+// file dialog, a drop and the windows give and show) and the path the file is
+// opened with.
+
+// The path a name stands for, exactly as the system spells it.
+std::filesystem::path pathFromQString(const QString& name);
+
+// The name of path as Qt holds it; nothing when Qt can't hold it unchanged,
+// as with a name on Linux whose bytes are not valid in the system's encoding,
+// so that no file is opened or written under a name other than the one given.
+std::optional<QString> qStringFromPath(const std::filesystem::path& path);
+
+} // namespace quorvel
