@@ -31,23 +31,23 @@ constexpr Size kSizes[] = {{1'000'000, "1MB"}, {10'000'000, "10MB"}, {100'000'00
 constexpr Size kPeakSize = kSizes[2];
 constexpr double kPeakTarget = 3.0;
 // Lines of 20 to 100 characters before their CR LF.
-constexpr TextShape kTextShape{20, 100, 0x9e3779b97f4a7c15ull};
+constexpr testing::TextShape kTextShape{20, 100, 0x9e3779b97f4a7c15ull};
 
 void registerAll(SampleFiles& samples)
 {
     for (const Size& size : kSizes)
         registerRunBenchmark(samples, size.bytes, size.name);
     for (const Size& size : kSizes) {
-        registerLoadBenchmark(samples, size.bytes, LineBreaks::CrLf,
+        registerLoadBenchmark(samples, size.bytes, testing::SampleKind::Lines,
                               std::string("load/lines/") + size.name);
-        registerLoadBenchmark(samples, size.bytes, LineBreaks::None,
+        registerLoadBenchmark(samples, size.bytes, testing::SampleKind::OneLine,
                               std::string("load/one-line/") + size.name);
     }
     for (const Size& size : kSizes)
         registerSaveBenchmark(samples, size.bytes, size.name);
 }
 
-SummaryRow peakRow(SampleFiles& samples, LineBreaks breaks, const char* breaksName)
+SummaryRow peakRow(SampleFiles& samples, testing::SampleKind breaks, const char* breaksName)
 {
     const std::string name = std::string("load peak memory/") + breaksName + "/" + kPeakSize.name;
     try {
@@ -94,8 +94,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::vector<SummaryRow> rows = reporter.rows();
-    rows.push_back(peakRow(samples, LineBreaks::CrLf, "lines"));
-    rows.push_back(peakRow(samples, LineBreaks::None, "one-line"));
+    rows.push_back(peakRow(samples, quorvel::testing::SampleKind::Lines, "lines"));
+    rows.push_back(peakRow(samples, quorvel::testing::SampleKind::OneLine, "one-line"));
     const bool allMet = printSummary(std::cout, rows);
     benchmark::Shutdown();
     return allMet ? 0 : 1;

@@ -22,7 +22,7 @@ struct LoadState
 
 } // namespace
 
-void registerLoadBenchmark(SampleFiles& samples, std::size_t size, LineBreaks breaks,
+void registerLoadBenchmark(SampleFiles& samples, std::size_t size, testing::SampleKind breaks,
                            const std::string& name)
 {
     auto state = std::make_shared<LoadState>();

@@ -8,7 +8,7 @@ namespace quorvel::bench {
 
 // Loading a file of size bytes into txtBEfore, beside reading it whole into
 // memory with plain POSIX calls.
-void registerLoadBenchmark(SampleFiles& samples, std::size_t size, LineBreaks breaks,
+void registerLoadBenchmark(SampleFiles& samples, std::size_t size, testing::SampleKind breaks,
                            const std::string& name);
 
 } // namespace quorvel::bench

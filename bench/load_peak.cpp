@@ -10,7 +10,7 @@ namespace quorvel::bench {
 
 LoadPeak measureLoadPeak(const std::filesystem::path& program, const std::filesystem::path& file)
 {
-    const ChildRun run = runChild({program.string(), file.string()});
+    const testing::ProgramRun run = testing::runProgram({program.string(), file.string()});
     if (!run.succeeded)
         throw std::runtime_error(program.string() + " failed on " + file.string());
     unsigned long long loaded = 0;

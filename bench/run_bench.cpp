@@ -33,7 +33,7 @@ void registerRunBenchmark(SampleFiles& samples, std::size_t size, const std::str
         if (state->ready)
             return;
         state->controls.setText(TextBox::Password, std::to_string(kKey));
-        state->controls.setText(TextBox::Before, samples.text(size, LineBreaks::CrLf));
+        state->controls.setText(TextBox::Before, samples.text(size, testing::SampleKind::Lines));
         state->ready = true;
     };
     work.measured = [state] {

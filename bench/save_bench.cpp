@@ -26,7 +26,7 @@ void registerSaveBenchmark(SampleFiles& samples, std::size_t size, const std::st
     work.bytes = static_cast<std::int64_t>(size);
     work.target = 2.0;
     work.prepare = [state, &samples, size, sizeName] {
-        state->text = &samples.text(size, LineBreaks::CrLf);
+        state->text = &samples.text(size, testing::SampleKind::Lines);
         state->savedFile = samples.scratchPath("saved-" + sizeName + ".txt");
         state->plainFile = samples.scratchPath("written-" + sizeName + ".txt");
     };

@@ -9,7 +9,7 @@ namespace quorvel {
 // bytes a file stores. Code 0 is a character like any other.
 using AnsiText = std::string;
 
-// The key made from the password; the cipher accepts values from 0 to 255.
-using CipherKey = std::int32_t;
+// The key every character is combined with: a number from 0 to 255.
+using CipherKey = std::uint8_t;
 
 } // namespace quorvel

@@ -7,10 +7,9 @@
 
 namespace quorvel {
 
-// The text boxes of a working window.
+// The text boxes of a working window that the cipher and the text files use.
 enum class TextBox
 {
-    FileName, // txtFileName
     Password, // txtPassword
     Before,   // txtBEfore
     After,    // txtAfter

@@ -7,16 +7,6 @@
 namespace quorvel {
 namespace {
 
-// The key the cipher can use for this password text, from 0 to 255; nothing
-// when the text is not such a number.
-std::optional<std::uint8_t> usableKey(std::string_view password)
-{
-    const auto key = toCipherKey(password);
-    if (!key || *key > 255)
-        return std::nullopt;
-    return static_cast<std::uint8_t>(*key);
-}
-
 // How many characters the run transforms between two progress updates: the
 // bar moves about a hundred times in a long run, not once per character.
 std::size_t progressStep(std::size_t total)
@@ -34,7 +24,7 @@ void runCipher(CipherControls& controls)
         controls.showMessage(kMessageNoPassword);
         return;
     }
-    const auto key = usableKey(password);
+    const auto key = cipherKey(password);
     if (!key) {
         controls.showMessage(kMessageUnusablePassword);
         return;

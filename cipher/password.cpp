@@ -1,7 +1,6 @@
 #include "password.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace quorvel {
 
@@ -11,15 +10,14 @@ bool isNumber(std::string_view text)
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::optional<CipherKey> toCipherKey(std::string_view text)
+std::optional<CipherKey> cipherKey(std::string_view password)
 {
-    if (!isNumber(text))
+    if (!isNumber(password))
         return std::nullopt;
-    constexpr std::int64_t limit = std::numeric_limits<CipherKey>::max();
-    std::int64_t value = 0;
-    for (char digit : text) {
-        value = value * 10 + (digit - '0');
-        if (value > limit)
+    unsigned value = 0;
+    for (char digit : password) {
+        value = value * 10 + static_cast<unsigned>(digit - '0');
+        if (value > 255)
             return std::nullopt;
     }
     return static_cast<CipherKey>(value);

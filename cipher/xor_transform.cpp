@@ -4,7 +4,7 @@ namespace quorvel {
 
 namespace {
 
-void xorBytes(const char* in, char* out, std::size_t count, std::uint8_t key)
+void xorBytes(const char* in, char* out, std::size_t count, CipherKey key)
 {
     // A plain loop: the compiler vectorises it.
     const auto* src = reinterpret_cast<const unsigned char*>(in);
@@ -15,7 +15,7 @@ void xorBytes(const char* in, char* out, std::size_t count, std::uint8_t key)
 
 } // namespace
 
-void appendXored(std::string& out, const char* in, std::size_t count, std::uint8_t key)
+void appendXored(std::string& out, const char* in, std::size_t count, CipherKey key)
 {
     constexpr std::size_t kPiece = 16 * 1024;
     while (count > 0) {

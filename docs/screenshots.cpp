@@ -1,46 +1,21 @@
 // Renders each window offscreen, as a user sees it in use, into PNG files
 // for the README: quorvel_screenshots <folder>.
 
-#include "file_dialog.h"
 #include "navigation.h"
 #include "program_look.h"
+#include "program_windows.h"
+#include "scripted_file_dialog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
 namespace {
-
-// Answers every dialog with one file.
-class FixedFileDialog : public quorvel::FileDialog
-{
-  public:
-    explicit FixedFileDialog(QString path) : path_(std::move(path)) {}
-    std::optional<QString> choose(Purpose, QWidget*, const QString&) override { return path_; }
-
-  private:
-    QString path_;
-};
-
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && widget->objectName() == name)
-            return widget;
-    return nullptr;
-}
-
-void press(QWidget* window, const QString& button)
-{
-    QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
 
 bool grab(QWidget* window, const QDir& folder, const QString& name)
 {
@@ -52,6 +27,7 @@ bool grab(QWidget* window, const QDir& folder, const QString& name)
 
 int main(int argc, char* argv[])
 {
+    using namespace quorvel::testing;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
@@ -72,12 +48,12 @@ int main(int argc, char* argv[])
         out.write("Dear friend,\r\n\r\nthe key is under the blue flower pot.\r\n"
                   "Water the plants on Sunday.\r\n");
     }
-    FixedFileDialog dialog(letter);
+    quorvel::testing::ScriptedFileDialog dialog;
     const quorvel::WindowServices services{dialog};
 
     bool saved = true;
     quorvel::showMainWindow(services);
-    saved &= grab(topLevel(QStringLiteral("Form1")), folder, QStringLiteral("form1.png"));
+    saved &= grab(visibleWindow(QStringLiteral("Form1")), folder, QStringLiteral("form1.png"));
 
     const struct
     {
@@ -86,14 +62,15 @@ int main(int argc, char* argv[])
         const char* file;
     } working[] = {{"Command2", "Form2", "form2.png"}, {"Command1", "Form3", "form3.png"}};
     for (const auto& w : working) {
-        press(topLevel(QStringLiteral("Form1")), QString::fromLatin1(w.opener));
-        QWidget* window = topLevel(QString::fromLatin1(w.window));
-        press(window, QStringLiteral("Command2"));
+        click(visibleWindow(QStringLiteral("Form1")), QString::fromLatin1(w.opener));
+        QWidget* window = visibleWindow(QString::fromLatin1(w.window));
+        dialog.answer(letter);
+        click(window, QStringLiteral("Command2"));
         QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("txtPassword")),
                          QStringLiteral("42"));
-        press(window, QStringLiteral("cmdEncrypt"));
+        click(window, QStringLiteral("cmdEncrypt"));
         saved &= grab(window, folder, QString::fromLatin1(w.file));
-        press(window, QStringLiteral("Command1"));
+        click(window, QStringLiteral("Command1"));
     }
     return saved ? 0 : 1;
 }

@@ -30,15 +30,15 @@ std::string trailingDigits(const std::string& text)
 void checkNumberAndKey(const std::string& text, bool number)
 {
     FUZZ_CHECK(quorvel::isNumber(text) == number);
-    const auto key = quorvel::toCipherKey(text);
+    const auto key = quorvel::cipherKey(text);
     if (!number) {
         FUZZ_CHECK(!key);
         return;
     }
-    std::int32_t value = 0;
+    std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     FUZZ_CHECK(end == text.data() + text.size());
-    if (error == std::errc::result_out_of_range) {
+    if (error == std::errc::result_out_of_range || value > 255) {
         FUZZ_CHECK(!key);
     } else {
         FUZZ_CHECK(error == std::errc());

@@ -24,7 +24,7 @@ for source in fuzz/fuzz_*.cpp; do
     targets+=("$(basename "$source" .cpp)")
 done
 
-cmake --preset fuzz
+cmake --preset fuzz -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}"
 cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]}"
 
 scratch=$(mktemp -d)

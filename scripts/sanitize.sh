@@ -12,13 +12,12 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-packages.sh --build desktop-file-utils appstream dpkg-dev file
 
-cmake --preset asan
+cmake --preset asan -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}"
 cmake --build --preset asan --parallel "$(nproc)"
 
 reports=$PWD/build-asan/sanitizer-reports
 rm -rf "$reports"
 mkdir -p "$reports"
-suppressions=$PWD/scripts/sanitize_leaks.supp
 
 # Reports go to files, one per process, so that none is lost in a test's
 # output or in a child whose exit status nobody reads.
@@ -26,9 +25,6 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1:log_path=$reports/asan
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan
 export LSAN_OPTIONS=print_suppressions=0
-if [[ -f $suppressions ]]; then
-    LSAN_OPTIONS+=:suppressions=$suppressions
-fi
 
 status=0
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" "$@" || status=$?

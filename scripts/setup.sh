@@ -7,5 +7,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-packages.sh --build libbenchmark-dev desktop-file-utils appstream dpkg-dev file
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+# CI sets QUORVEL_WERROR=ON, so that a new warning fails it.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}"
 cmake --build build --parallel "$(nproc)"

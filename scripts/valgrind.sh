@@ -17,7 +17,8 @@ bash scripts/install-packages.sh --build valgrind
 
 started=$SECONDS
 build=$PWD/build-valgrind
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_BUILD_TESTS=ON -DQUORVEL_BUILD_BENCH=OFF
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_BUILD_TESTS=ON -DQUORVEL_BUILD_BENCH=OFF \
+    -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}"
 cmake --build "$build" --parallel "$(nproc)"
 built=$SECONDS
 

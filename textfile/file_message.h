@@ -6,7 +6,7 @@
 
 namespace quorvel {
 
-// "<verb> <file name>: <reason>." as the user reads it in a message box.
+// "<verb> <file name>: <reason>." as the user reads it in a message box, in UTF-8.
 std::string fileMessage(std::string_view verb, const std::filesystem::path& file,
                         std::string_view reason);
 

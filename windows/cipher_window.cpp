@@ -15,7 +15,6 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -23,11 +22,6 @@
 
 namespace quorvel {
 namespace {
-
-std::filesystem::path toPath(const QString& name)
-{
-    return pathFromQString(name);
-}
 
 QLabel* makeLabel(const QString& name, const QString& caption, QRect geometry, QWidget* parent)
 {
@@ -113,8 +107,8 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
     makeLine(QStringLiteral("Line1"), 120, 4320, 600, QColor(128, 128, 128), this);
     makeLine(QStringLiteral("Line2"), 120, 4320, 615, Qt::white, this);
     makeLabel(QStringLiteral("Label2"), texts.fileLabel, pxRect(120, 720, 1095, 255), this);
-    QLineEdit* fileName = makeLineEdit(QStringLiteral("txtFileName"), QStringLiteral("File name"),
-                                       pxRect(120, 960, 3135, 285), this);
+    fileName_ = makeLineEdit(QStringLiteral("txtFileName"), QStringLiteral("File name"),
+                             pxRect(120, 960, 3135, 285), this);
     auto* browseFrame = new ButtonFrame(QStringLiteral("Picture2"), QStringLiteral("Command2"),
                                         QStringLiteral("&Browse"), pxRect(3360, 940, 1035, 315),
                                         pxSize(975, 255), this);
@@ -168,8 +162,8 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
         previous = widget;
     }
 
-    controls_ = std::make_unique<WindowControls>(WindowControls::Widgets{
-        this, fileName, password, before, after, runFrame->button(), progress});
+    controls_ = std::make_unique<WindowControls>(
+        WindowControls::Widgets{this, password, before, after, runFrame->button(), progress});
 
     connect(browseFrame->button(), &QPushButton::clicked, this, &CipherWindow::browse);
     connect(runFrame->button(), &QPushButton::clicked, this, &CipherWindow::run);
@@ -190,10 +184,9 @@ void CipherWindow::browse()
 
 void CipherWindow::load(const QString& path)
 {
-    const std::filesystem::path file = toPath(path);
-    controls_->setText(TextBox::FileName, QFile::encodeName(path).toStdString());
+    fileName_->setText(path);
     controls_->setRunEnabled(true);
-    loadTextFile(file, *controls_);
+    loadTextFile(pathFromQString(path), *controls_);
 }
 
 void CipherWindow::run()
@@ -207,7 +200,7 @@ void CipherWindow::save()
     if (!chosen)
         return;
     heldFileName_ = *chosen;
-    saveTextFile(toPath(*chosen), *controls_);
+    saveTextFile(pathFromQString(*chosen), *controls_);
 }
 
 void CipherWindow::back()

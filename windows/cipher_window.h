@@ -43,6 +43,7 @@ class CipherWindow : public QWidget
     WindowServices services_;
     // The name the file dialog holds: chosen last in either dialog.
     QString heldFileName_;
+    QLineEdit* fileName_ = nullptr; // txtFileName
     std::unique_ptr<WindowControls> controls_;
 };
 

@@ -5,7 +5,6 @@
 #include "password.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -18,16 +17,11 @@ WindowControls::WindowControls(const Widgets& widgets) : widgets_(widgets)
 {
     QObject::connect(widgets_.password, &QLineEdit::textChanged, widgets_.password,
                      [this] { passwordEdited(); });
-    QObject::connect(
-        widgets_.fileName, &QLineEdit::textEdited, widgets_.fileName,
-        [this](const QString& shown) { fileName_ = QFile::encodeName(shown).toStdString(); });
 }
 
 const AnsiText& WindowControls::text(TextBox box) const
 {
     switch (box) {
-    case TextBox::FileName:
-        return fileName_;
     case TextBox::Password:
         return password_;
     case TextBox::Before:
@@ -41,11 +35,6 @@ const AnsiText& WindowControls::text(TextBox box) const
 void WindowControls::setText(TextBox box, AnsiText text)
 {
     switch (box) {
-    case TextBox::FileName:
-        fileName_ = std::move(text);
-        // A path is shown as the system names it, not byte by byte.
-        widgets_.fileName->setText(QFile::decodeName(QByteArray::fromStdString(fileName_)));
-        return;
     case TextBox::Password:
         if (text != password_)
             widgets_.password->setText(singleLineDisplay(text)); // runs passwordEdited()

@@ -22,7 +22,6 @@ class WindowControls : public CipherControls
     struct Widgets
     {
         QWidget* window;
-        QLineEdit* fileName;
         QLineEdit* password;
         AnsiTextBox* before;
         AnsiTextBox* after;
@@ -43,7 +42,6 @@ class WindowControls : public CipherControls
     void passwordEdited();
 
     Widgets widgets_;
-    AnsiText fileName_;
     AnsiText password_;
     // QProgressBar counts in int: longer texts are counted in units of 2^shift.
     int progressShift_ = 0;

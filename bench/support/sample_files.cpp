@@ -4,26 +4,26 @@
 
 namespace quorvel::bench {
 
-const AnsiText& SampleFiles::text(std::size_t size, LineBreaks breaks)
+const AnsiText& SampleFiles::text(std::size_t size, testing::SampleKind kind)
 {
-    const Key key{size, breaks};
+    const Key key{size, kind};
     auto found = texts_.find(key);
     if (found == texts_.end())
-        found = texts_.emplace(key, sampleText(size, breaks, shape_)).first;
+        found = texts_.emplace(key, testing::sampleText(size, kind, shape_)).first;
     return found->second;
 }
 
-const std::filesystem::path& SampleFiles::file(std::size_t size, LineBreaks breaks)
+const std::filesystem::path& SampleFiles::file(std::size_t size, testing::SampleKind kind)
 {
-    const Key key{size, breaks};
+    const Key key{size, kind};
     auto found = files_.find(key);
     if (found == files_.end()) {
-        const std::filesystem::path path =
-            scratchPath("sample-" + std::to_string(size) + "-" + lineBreaksName(breaks) + ".txt");
+        const std::filesystem::path path = scratchPath("sample-" + std::to_string(size) + "-" +
+                                                       testing::sampleKindName(kind) + ".txt");
         if (const auto kept = texts_.find(key); kept != texts_.end())
             writeNewFile(path, kept->second, {});
         else
-            writeNewFile(path, sampleText(size, breaks, shape_), {});
+            writeNewFile(path, testing::sampleText(size, kind, shape_), {});
         found = files_.emplace(key, path).first;
     }
     return found->second;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ansi_text.h"
-#include "sample_text.h"
+#include "sample_texts.h"
 #include "scratch_folder.h"
 
 #include <filesystem>
@@ -17,20 +17,20 @@ namespace quorvel::bench {
 class SampleFiles
 {
   public:
-    explicit SampleFiles(const TextShape& shape) : shape_(shape) {}
+    explicit SampleFiles(const testing::TextShape& shape) : shape_(shape) {}
 
     // Made once, then kept for the benchmarks that work on it in memory.
-    const AnsiText& text(std::size_t size, LineBreaks breaks);
-    // A file holding sampleText(size, breaks); written once. A text made
+    const AnsiText& text(std::size_t size, testing::SampleKind kind);
+    // A file holding sampleText(size, kind); written once. A text made
     // only for the file is not kept.
-    const std::filesystem::path& file(std::size_t size, LineBreaks breaks);
+    const std::filesystem::path& file(std::size_t size, testing::SampleKind kind);
     // A path in the scratch folder for a benchmark to write to.
     std::filesystem::path scratchPath(const std::string& name) const;
 
   private:
-    using Key = std::pair<std::size_t, LineBreaks>;
-    TextShape shape_;
-    ScratchFolder folder_;
+    using Key = std::pair<std::size_t, testing::SampleKind>;
+    testing::TextShape shape_;
+    testing::ScratchFolder folder_;
     std::map<Key, AnsiText> texts_;
     std::map<Key, std::filesystem::path> files_;
 };

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -17,16 +18,26 @@ constexpr std::size_t largeSize = 100 * megabyte;
 
 struct Sample
 {
-    SampleKind kind;
+    testing::SampleKind kind;
     AnsiTextBox::LineMode mode;
     const char* name;
 };
 
 constexpr Sample samples[] = {
-    {SampleKind::Lines, AnsiTextBox::LineMode::MultiLine, "multi/lines"},
-    {SampleKind::CipherBytes, AnsiTextBox::LineMode::MultiLine, "multi/no-breaks"},
-    {SampleKind::OneWordLine, AnsiTextBox::LineMode::SingleLine, "single/no-blanks"},
+    {testing::SampleKind::Lines, AnsiTextBox::LineMode::MultiLine, "multi/lines"},
+    {testing::SampleKind::CipherBytes, AnsiTextBox::LineMode::MultiLine, "multi/no-breaks"},
+    {testing::SampleKind::OneWord, AnsiTextBox::LineMode::SingleLine, "single/no-blanks"},
 };
+
+// A sample made once per kind and size, then kept.
+const AnsiText& cachedSample(testing::SampleKind kind, std::size_t size)
+{
+    static std::map<std::pair<testing::SampleKind, std::size_t>, AnsiText> made;
+    auto [at, added] = made.try_emplace({kind, size});
+    if (added)
+        at->second = testing::sampleText(size, kind, {60, 78, size});
+    return at->second;
+}
 
 double residentMegabytes()
 {
@@ -40,7 +51,7 @@ double residentMegabytes()
 // Baseline: copying the bytes once, the least any loading of them costs.
 void copyBytes(benchmark::State& state, std::size_t size)
 {
-    const AnsiText& sample = sampleText(SampleKind::CipherBytes, size);
+    const AnsiText& sample = cachedSample(testing::SampleKind::CipherBytes, size);
     std::vector<char> target(size);
     for (auto _ : state) {
         std::memcpy(target.data(), sample.data(), size);
@@ -53,7 +64,7 @@ void copyBytes(benchmark::State& state, std::size_t size)
 void setTextAndPaint(benchmark::State& state, Sample sample, std::size_t size)
 {
     ShownBox shown(sample.mode);
-    const AnsiText& text = sampleText(sample.kind, size);
+    const AnsiText& text = cachedSample(sample.kind, size);
     for (auto _ : state) {
         state.PauseTiming();
         shown.box().setText({});
@@ -69,7 +80,7 @@ void setTextAndPaint(benchmark::State& state, Sample sample, std::size_t size)
 void setSameTextAndPaint(benchmark::State& state, Sample sample, std::size_t size)
 {
     ShownBox shown(sample.mode);
-    const AnsiText& text = sampleText(sample.kind, size);
+    const AnsiText& text = cachedSample(sample.kind, size);
     shown.box().setText(text);
     for (auto _ : state) {
         state.PauseTiming();
@@ -85,7 +96,7 @@ void setSameTextAndPaint(benchmark::State& state, Sample sample, std::size_t siz
 void keystroke(benchmark::State& state, Sample sample, CaretPlace where)
 {
     ShownBox shown(sample.mode);
-    shown.box().setText(sampleText(sample.kind, largeSize));
+    shown.box().setText(cachedSample(sample.kind, largeSize));
     shown.box().setCaretPosition(caretOffset(where, largeSize));
     shown.paint();
     bool typed = false;
@@ -103,7 +114,7 @@ void keystroke(benchmark::State& state, Sample sample, CaretPlace where)
 // Baseline: the same keystroke in one plain string, which moves every byte after it.
 void plainStringKeystroke(benchmark::State& state, CaretPlace where)
 {
-    AnsiText text = sampleText(SampleKind::CipherBytes, largeSize);
+    AnsiText text = cachedSample(testing::SampleKind::CipherBytes, largeSize);
     const std::size_t at = caretOffset(where, largeSize);
     bool typed = false;
     for (auto _ : state) {
@@ -120,7 +131,7 @@ void plainStringKeystroke(benchmark::State& state, CaretPlace where)
 // edited and read back whole: at most about twice the text.
 void memoryUse(benchmark::State& state, Sample sample)
 {
-    const AnsiText& text = sampleText(sample.kind, largeSize);
+    const AnsiText& text = cachedSample(sample.kind, largeSize);
     for (auto _ : state) {
         state.PauseTiming();
         const double before = residentMegabytes();
@@ -143,7 +154,7 @@ void memoryUse(benchmark::State& state, Sample sample)
 void firstCtrlEnd(benchmark::State& state, Sample sample)
 {
     ShownBox shown(sample.mode);
-    const AnsiText& text = sampleText(sample.kind, largeSize);
+    const AnsiText& text = cachedSample(sample.kind, largeSize);
     for (auto _ : state) {
         state.PauseTiming();
         shown.box().setText({});
@@ -160,7 +171,7 @@ void firstCtrlEnd(benchmark::State& state, Sample sample)
 void againCtrlHomeEnd(benchmark::State& state, Sample sample)
 {
     ShownBox shown(sample.mode);
-    shown.box().setText(sampleText(sample.kind, largeSize));
+    shown.box().setText(cachedSample(sample.kind, largeSize));
     shown.press(Qt::Key_End, {}, Qt::ControlModifier);
     for (auto _ : state) {
         shown.press(Qt::Key_Home, {}, Qt::ControlModifier);
@@ -174,7 +185,7 @@ void againCtrlHomeEnd(benchmark::State& state, Sample sample)
 void pageUp(benchmark::State& state, Sample sample)
 {
     ShownBox shown(sample.mode);
-    shown.box().setText(sampleText(sample.kind, largeSize));
+    shown.box().setText(cachedSample(sample.kind, largeSize));
     shown.press(Qt::Key_End, {}, Qt::ControlModifier);
     for (auto _ : state) {
         shown.press(Qt::Key_PageUp);

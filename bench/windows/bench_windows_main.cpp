@@ -46,7 +46,7 @@ constexpr TextSize kLargeSize = kSizes[2];
 constexpr int kKeystrokes = 40;
 constexpr double kPeakLimit = 5;
 // Lines of 60 to 80 bytes, CR LF included.
-constexpr TextShape kTextShape{58, 78, 0x2545f4914f6cdd1dull};
+constexpr testing::TextShape kTextShape{58, 78, 0x2545f4914f6cdd1dull};
 constexpr std::string_view kNoPeakSwitch = "--no-peak";
 constexpr std::string_view kReusedHeapSwitch = "--reused-heap";
 constexpr int kFreshPagesAbove = 256 * 1024;
@@ -93,10 +93,11 @@ std::vector<SummaryRow> peakRows(SampleFiles& samples)
 {
     std::vector<SummaryRow> rows;
     for (const CipherWindowKind kind : {CipherWindowKind::Encrypt, CipherWindowKind::Decrypt})
-        for (const LineBreaks breaks : {LineBreaks::CrLf, LineBreaks::None}) {
+        for (const testing::SampleKind breaks :
+             {testing::SampleKind::Lines, testing::SampleKind::OneLine}) {
             SummaryRow row;
             row.name = std::string("peak memory/") + windowName(kind) + "/" +
-                       lineBreaksName(breaks) + "/" + kLargeSize.name;
+                       testing::sampleKindName(breaks) + "/" + kLargeSize.name;
             row.target = formatted("< %.0fx file", kPeakLimit);
             try {
                 const std::filesystem::path saved = samples.scratchPath("peak-saved.txt");

@@ -18,13 +18,13 @@ constexpr CipherWindowKind kWindow = CipherWindowKind::Encrypt;
 struct KeystrokeCase
 {
     CaretPlace at;
-    LineBreaks breaks;
+    testing::SampleKind breaks;
     TextSize size;
 
     CaseKey key() const
     {
         return CaseKey{std::string("keystroke at ") + caretPlaceName(at), windowName(kWindow),
-                       lineBreaksName(breaks), size.name};
+                       testing::sampleKindName(breaks), size.name};
     }
 };
 
@@ -64,7 +64,8 @@ void runKeystrokeCase(benchmark::State& state, const KeystrokeCase& c, SampleFil
 void registerKeystrokeBenchmarks(SampleFiles& samples, CaseResults& results, TextSize size,
                                  int iterations)
 {
-    for (const LineBreaks breaks : {LineBreaks::CrLf, LineBreaks::None})
+    for (const testing::SampleKind breaks :
+         {testing::SampleKind::Lines, testing::SampleKind::OneLine})
         for (const CaretPlace at : {CaretPlace::Start, CaretPlace::Middle, CaretPlace::End}) {
             const KeystrokeCase c{at, breaks, size};
             benchmark::RegisterBenchmark(c.key().name().c_str(),

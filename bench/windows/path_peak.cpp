@@ -36,9 +36,9 @@ int runPathPeakHere(CipherWindowKind kind, const std::filesystem::path& file,
 PathPeak measurePathPeak(CipherWindowKind kind, const std::filesystem::path& file,
                          const std::filesystem::path& saved)
 {
-    const ChildRun run =
-        runChild({std::filesystem::read_symlink("/proc/self/exe").string(),
-                  std::string(kPeakPathSwitch), windowName(kind), file.string(), saved.string()});
+    const testing::ProgramRun run = testing::runProgram(
+        {std::filesystem::read_symlink("/proc/self/exe").string(), std::string(kPeakPathSwitch),
+         windowName(kind), file.string(), saved.string()});
     // The child says on its output why it failed.
     if (!run.succeeded)
         throw std::runtime_error("the measuring process failed: " + run.output);

@@ -43,9 +43,9 @@ void expectSize(const char* what, std::size_t actual, std::size_t expected)
 }
 
 // The size of the text a file of size bytes loads as.
-std::size_t loadedSize(std::size_t size, LineBreaks breaks)
+std::size_t loadedSize(std::size_t size, testing::SampleKind breaks)
 {
-    return breaks == LineBreaks::CrLf ? size : size + 2;
+    return breaks == testing::SampleKind::Lines ? size : size + 2;
 }
 
 // Checks a few bytes of the run's output against its input.
@@ -71,12 +71,13 @@ struct StepCase
 {
     Step step;
     CipherWindowKind kind;
-    LineBreaks breaks;
+    testing::SampleKind breaks;
     TextSize size;
 
     CaseKey key() const
     {
-        return CaseKey{stepName(step), windowName(kind), lineBreaksName(breaks), size.name};
+        return CaseKey{stepName(step), windowName(kind), testing::sampleKindName(breaks),
+                       size.name};
     }
 };
 
@@ -178,7 +179,8 @@ void registerStepBenchmarks(SampleFiles& samples, CaseResults& results,
 {
     for (const Step step : {Step::Browse, Step::Run, Step::Save})
         for (const CipherWindowKind kind : {CipherWindowKind::Encrypt, CipherWindowKind::Decrypt})
-            for (const LineBreaks breaks : {LineBreaks::CrLf, LineBreaks::None})
+            for (const testing::SampleKind breaks :
+                 {testing::SampleKind::Lines, testing::SampleKind::OneLine})
                 for (const TextSize& size : sizes) {
                     const StepCase c{step, kind, breaks, size};
                     benchmark::RegisterBenchmark(c.key().name().c_str(),

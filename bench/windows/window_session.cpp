@@ -1,6 +1,7 @@
 #include "window_session.h"
 
 #include "ansi_text_box.h"
+#include "program_windows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,7 +15,7 @@ namespace {
 
 template <typename T> T* namedChild(QWidget* window, const char* name)
 {
-    auto* found = window->findChild<T*>(QString::fromLatin1(name));
+    auto* found = testing::child<T>(window, QString::fromLatin1(name));
     if (found == nullptr)
         throw std::runtime_error(std::string("the window has no ") + name);
     return found;
@@ -40,7 +41,7 @@ WindowSession::WindowSession(CipherWindowKind kind) : window_(showCipherWindow(k
         // Without an active window the boxes still paint; only the caret would not show.
         (void)QTest::qWaitForWindowActive(window_);
     }
-    settle();
+    testing::runPostedEvents();
 }
 
 WindowSession::~WindowSession()
@@ -49,14 +50,7 @@ WindowSession::~WindowSession()
     afterPaints_.reset();
     if (window_)
         window_->close(); // deletes itself on close
-    settle();
-}
-
-void WindowSession::settle()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    testing::runPostedEvents();
 }
 
 QPushButton& WindowSession::button(const char* name) const
@@ -66,7 +60,7 @@ QPushButton& WindowSession::button(const char* name) const
 
 void WindowSession::browse(const std::filesystem::path& file)
 {
-    dialog_.answerWith(file);
+    dialog_.answer(file);
     const int seen = beforePaints_->count();
     QTest::mouseClick(&button("Command2"), Qt::LeftButton);
     beforePaints_->waitForPaintAfter(seen);
@@ -76,7 +70,7 @@ void WindowSession::typePassword(const QString& keys)
 {
     auto* password = namedChild<QLineEdit>(window_, "txtPassword");
     QTest::keyClicks(password, keys);
-    settle();
+    testing::runPostedEvents();
     // A refused password would make the run wait on a message box.
     if (password->text() != keys)
         throw std::runtime_error("txtPassword did not take " + keys.toStdString());
@@ -91,7 +85,7 @@ void WindowSession::run()
 
 void WindowSession::save(const std::filesystem::path& file)
 {
-    dialog_.answerWith(file);
+    dialog_.answer(file);
     QTest::mouseClick(&button("Command3"), Qt::LeftButton);
 }
 
@@ -107,7 +101,7 @@ void WindowSession::placeCaretInBefore(std::size_t position)
     before_->setCaretPosition(position);
     before_->viewport()->update();
     beforePaints_->waitForPaintAfter(seen);
-    settle();
+    testing::runPostedEvents();
 }
 
 void WindowSession::typeInBefore(char key)

@@ -49,11 +49,7 @@ class WindowSession
 
   private:
     QPushButton& button(const char* name) const;
-    // Lets everything already posted run, so that a step starts on a quiet
-    // event loop.
-    static void settle();
-
-    ScriptedFileDialog dialog_;
+    testing::ScriptedFileDialog dialog_;
     WindowServices services_{dialog_};
     QPointer<QWidget> window_;
     AnsiTextBox* before_ = nullptr;

@@ -26,18 +26,18 @@ TEST_P(KeyConversion, NumberAndValue)
 {
     const KeyCase& c = GetParam();
     EXPECT_EQ(isNumber(c.text), c.number) << c.text;
-    EXPECT_EQ(toCipherKey(c.text), c.key) << c.text;
+    EXPECT_EQ(cipherKey(c.text), c.key) << c.text;
 }
 
 const KeyCase kKeyCases[] = {
     {"0", true, 0},
     {"7", true, 7},
     {"255", true, 255},
-    {"256", true, 256},
     {"007", true, 7},
-    {"2147483647", true, 2147483647},
     {"00000000000000000042", true, 42},
-    // Numbers that don't fit in 32 bits.
+    // Numbers the box keeps but that are no key.
+    {"256", true, std::nullopt},
+    {"2147483647", true, std::nullopt},
     {"2147483648", true, std::nullopt},
     {"99999999999999999999", true, std::nullopt},
     // Not numbers at all.

@@ -1,8 +1,9 @@
 #include "child_process.h"
 #include "fake_controls.h"
 #include "sample_texts.h"
-#include "scratch_dir.h"
+#include "scratch_folder.h"
 #include "text_load.h"
+#include "text_save.h"
 
 #include <fcntl.h>
 #include <functional>
@@ -15,7 +16,7 @@ namespace {
 
 using testing::allByteValues;
 using testing::FakeControls;
-using testing::ScratchDir;
+using testing::ScratchFolder;
 
 AnsiText bytes(const char* data, std::size_t size)
 {
@@ -40,7 +41,7 @@ class LoadFixtures : public ::testing::TestWithParam<LoadCase>
 
 TEST_P(LoadFixtures, LoadsTheFileBytesWithOneClosingLineEnd)
 {
-    ScratchDir dir;
+    ScratchFolder dir;
     const LoadCase& c = GetParam();
     FakeControls controls;
     controls.setText(TextBox::Before, "old text");
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RefusedCase
 {
     const char* name;
-    std::function<std::filesystem::path(const ScratchDir&)> make;
+    std::function<std::filesystem::path(const ScratchFolder&)> make;
     const char* message;
 };
 
@@ -88,7 +89,7 @@ class LoadRefusals : public ::testing::TestWithParam<RefusedCase>
 
 TEST_P(LoadRefusals, SaysWhyAndLeavesTheBoxEmpty)
 {
-    ScratchDir dir;
+    ScratchFolder dir;
     const RefusedCase& c = GetParam();
     FakeControls controls;
     controls.setText(TextBox::Before, "old text");
@@ -100,25 +101,26 @@ TEST_P(LoadRefusals, SaysWhyAndLeavesTheBoxEmpty)
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadRefusals,
     ::testing::Values(
-        RefusedCase{"missing", [](const ScratchDir& d) { return d.path() / "notes.txt"; },
+        RefusedCase{"missing", [](const ScratchFolder& d) { return d.path() / "notes.txt"; },
                     "Cannot open notes.txt: No such file or directory."},
         RefusedCase{"folder",
-                    [](const ScratchDir& d) {
+                    [](const ScratchFolder& d) {
                         std::filesystem::create_directory(d.path() / "notes.txt");
                         return d.path() / "notes.txt";
                     },
                     "Cannot open notes.txt: it is a folder, not a file."},
         RefusedCase{"fifo",
-                    [](const ScratchDir& d) {
+                    [](const ScratchFolder& d) {
                         const auto fifo = d.path() / "pipe.txt";
                         ::mkfifo(fifo.c_str(), 0600);
                         return fifo;
                     },
                     "Cannot open pipe.txt: it is not a regular file."},
-        RefusedCase{"device", [](const ScratchDir&) { return std::filesystem::path("/dev/zero"); },
+        RefusedCase{"device",
+                    [](const ScratchFolder&) { return std::filesystem::path("/dev/zero"); },
                     "Cannot open zero: it is not a regular file."},
         RefusedCase{"too_large",
-                    [](const ScratchDir& d) {
+                    [](const ScratchFolder& d) {
                         const auto big = d.write("big.txt", "");
                         std::filesystem::resize_file(big, kMaxLoadBytes + 1);
                         return big;
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Load, AFileOfExactlyTheLimitLoads)
 {
-    ScratchDir dir;
+    ScratchFolder dir;
     const auto file = dir.write("limit.txt", "");
     std::filesystem::resize_file(file, kMaxLoadBytes);
     const LoadResult result = readTextFile(file);
@@ -138,7 +140,7 @@ TEST(Load, AFileOfExactlyTheLimitLoads)
 
 TEST(Load, AnUnreadableFileIsNamedWithTheReason)
 {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all |
                                                  std::filesystem::perms::others_read |
                                                  std::filesystem::perms::others_exec);
@@ -157,12 +159,20 @@ TEST(Load, AnUnreadableFileIsNamedWithTheReason)
 
 TEST(Load, LoadingSavingAndLoadingAgainLeavesNoFileOpen)
 {
-    ScratchDir dir;
+    ScratchFolder dir;
     const auto file = dir.write("notes.txt", "abc");
+    const auto saved = dir.path() / "saved.txt";
     const int before = ::open("/dev/null", O_RDONLY);
     ::close(before);
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(readTextFile(file).ok());
+
+    FakeControls window;
+    loadTextFile(file, window);
+    window.setText(TextBox::After, window.text(TextBox::Before));
+    saveTextFile(saved, window);
+    loadTextFile(saved, window);
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(window.text(TextBox::Before), "abc\r\n\r\n");
+
     const int after = ::open("/dev/null", O_RDONLY);
     ::close(after);
     EXPECT_EQ(after, before) << "a descriptor was left open";

@@ -1,6 +1,6 @@
 #include "child_process.h"
 #include "fake_controls.h"
-#include "scratch_dir.h"
+#include "scratch_folder.h"
 #include "text_save.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +11,13 @@ namespace {
 
 using testing::FakeControls;
 using testing::readBytes;
-using testing::ScratchDir;
+using testing::ScratchFolder;
 
 TEST(Save, WritesTheOutputBoxFollowedByCrLf)
 {
     const AnsiText texts[] = {"", "hello", AnsiText("\0\r\n\xFF\0", 5), "two\r\nlines\r\n"};
     for (const AnsiText& text : texts) {
-        ScratchDir dir;
+        ScratchFolder dir;
         FakeControls controls;
         controls.setText(TextBox::After, text);
         saveTextFile(dir.path() / "out.txt", controls);
@@ -29,7 +29,7 @@ TEST(Save, WritesTheOutputBoxFollowedByCrLf)
 
 TEST(Save, SavingTwiceKeepsOnlyTheSecondText)
 {
-    ScratchDir dir;
+    ScratchFolder dir;
     FakeControls controls;
     controls.setText(TextBox::After, "a much longer first text");
     saveTextFile(dir.path() / "out.txt", controls);
@@ -40,7 +40,7 @@ TEST(Save, SavingTwiceKeepsOnlyTheSecondText)
 
 TEST(Save, KeepsThePermissionsOfTheFileItReplaces)
 {
-    ScratchDir dir;
+    ScratchFolder dir;
     const auto file = dir.write("out.txt", "old");
     std::filesystem::permissions(file, std::filesystem::perms::owner_read |
                                            std::filesystem::perms::owner_write);
@@ -53,7 +53,7 @@ struct FailedSave
 {
     const char* name;
     // Prepares the scratch folder and returns the target to save to.
-    std::function<std::filesystem::path(const ScratchDir&)> make;
+    std::function<std::filesystem::path(const ScratchFolder&)> make;
     const char* message;
 };
 
@@ -68,7 +68,7 @@ class SaveFailures : public ::testing::TestWithParam<FailedSave>
 
 TEST_P(SaveFailures, SaysWhyAndLeavesEverythingAsItWas)
 {
-    ScratchDir dir;
+    ScratchFolder dir;
     const FailedSave& c = GetParam();
     dir.write("keep.txt", "untouched");
     const auto target = c.make(dir);
@@ -86,19 +86,27 @@ TEST_P(SaveFailures, SaysWhyAndLeavesEverythingAsItWas)
 INSTANTIATE_TEST_SUITE_P(
     Targets, SaveFailures,
     ::testing::Values(FailedSave{"missing_folder",
-                                 [](const ScratchDir& d) { return d.path() / "gone" / "out.txt"; },
+                                 [](const ScratchFolder& d) {
+                                     return d.path() / "gone" / "out.txt";
+                                 },
                                  "Cannot save out.txt: its folder does not exist."},
                       FailedSave{"over_a_folder",
-                                 [](const ScratchDir& d) {
+                                 [](const ScratchFolder& d) {
                                      std::filesystem::create_directory(d.path() / "out.txt");
                                      return d.path() / "out.txt";
                                  },
-                                 "Cannot save out.txt: it is a folder, not a file."}),
+                                 "Cannot save out.txt: it is a folder, not a file."},
+                      // Qt can't hold this name unchanged; writing under the
+                      // name it would make of it would save another file.
+                      FailedSave{"name_not_valid_utf8",
+                                 [](const ScratchFolder& d) { return d.path() / "out\xFF.txt"; },
+                                 "Cannot save out\xFF.txt: its name is not valid text in this "
+                                 "system's encoding."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Save, AWriteThatFailsPartWayLeavesTheOldFileWhole)
 {
-    ScratchDir dir;
+    ScratchFolder dir;
     const auto file = dir.write("out.txt", "the old contents");
     const AnsiText big(1 << 20, 'x');
     const std::string message = testing::runWithFileSizeLimit(
@@ -110,7 +118,7 @@ TEST(Save, AWriteThatFailsPartWayLeavesTheOldFileWhole)
 
 TEST(Save, AFolderThatCannotBeWrittenIsReported)
 {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all |
                                                  std::filesystem::perms::others_read |
                                                  std::filesystem::perms::others_exec);

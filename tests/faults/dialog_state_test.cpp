@@ -1,5 +1,5 @@
 #include "dialog_steps.h"
-#include "real_dialog_window.h"
+#include "working_window.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -35,7 +35,7 @@ struct LoadFault
 {
     const char* name;
     // Prepares the folder and returns the path the user picks.
-    std::function<fs::path(const ScratchDir&, HeldOpen&)> make;
+    std::function<fs::path(const ScratchFolder&, HeldOpen&)> make;
     // Runs once the dialog has closed, before the window loads the file.
     std::function<void(const fs::path&)> between;
     const char* message;
@@ -93,14 +93,14 @@ TEST_P(LoadFaults, SaysWhyEmptiesTheInputBoxAndChangesNoFile)
     EXPECT_EQ(openDescriptorsOf(chosen), heldBefore) << "the refused file is still open";
 }
 
-fs::path sparseFile(const ScratchDir& d, const char* name, std::uintmax_t size)
+fs::path sparseFile(const ScratchFolder& d, const char* name, std::uintmax_t size)
 {
     const fs::path file = d.write(name, "starts like text\r\n");
     fs::resize_file(file, size);
     return file;
 }
 
-fs::path fifo(const ScratchDir& d)
+fs::path fifo(const ScratchFolder& d)
 {
     const fs::path file = d.path() / "pipe.txt";
     if (::mkfifo(file.c_str(), 0600) != 0)
@@ -111,65 +111,67 @@ fs::path fifo(const ScratchDir& d)
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadFaults,
     ::testing::Values(
-        LoadFault{"missing", [](const ScratchDir& d, HeldOpen&) { return d.path() / "notes.txt"; },
-                  nullptr, "Cannot open notes.txt: No such file or directory."},
+        LoadFault{"missing",
+                  [](const ScratchFolder& d, HeldOpen&) { return d.path() / "notes.txt"; }, nullptr,
+                  "Cannot open notes.txt: No such file or directory."},
         LoadFault{"removed_after_the_dialog",
-                  [](const ScratchDir& d, HeldOpen&) { return d.write("notes.txt", "notes"); },
+                  [](const ScratchFolder& d, HeldOpen&) { return d.write("notes.txt", "notes"); },
                   [](const fs::path& chosen) { fs::remove(chosen); },
                   "Cannot open notes.txt: No such file or directory."},
         LoadFault{"folder",
-                  [](const ScratchDir& d, HeldOpen&) {
+                  [](const ScratchFolder& d, HeldOpen&) {
                       fs::create_directory(d.path() / "notes.txt");
                       d.write("notes.txt/inside.txt", "inside");
                       return d.path() / "notes.txt";
                   },
                   nullptr, "Cannot open notes.txt: it is a folder, not a file."},
         LoadFault{"replaced_by_a_folder_after_the_dialog",
-                  [](const ScratchDir& d, HeldOpen&) { return d.write("notes.txt", "notes"); },
+                  [](const ScratchFolder& d, HeldOpen&) { return d.write("notes.txt", "notes"); },
                   [](const fs::path& chosen) {
                       fs::remove(chosen);
                       fs::create_directory(chosen);
                   },
                   "Cannot open notes.txt: it is a folder, not a file."},
-        LoadFault{"fifo_without_a_writer", [](const ScratchDir& d, HeldOpen&) { return fifo(d); },
-                  nullptr, "Cannot open pipe.txt: it is not a regular file."},
+        LoadFault{"fifo_without_a_writer",
+                  [](const ScratchFolder& d, HeldOpen&) { return fifo(d); }, nullptr,
+                  "Cannot open pipe.txt: it is not a regular file."},
         // A writer that never writes: reading would wait for ever.
         LoadFault{"fifo_with_a_silent_writer",
-                  [](const ScratchDir& d, HeldOpen& held) {
+                  [](const ScratchFolder& d, HeldOpen& held) {
                       const fs::path file = fifo(d);
                       held.add(::open(file.c_str(), O_RDWR | O_CLOEXEC));
                       return file;
                   },
                   nullptr, "Cannot open pipe.txt: it is not a regular file."},
         LoadFault{"endless_device",
-                  [](const ScratchDir&, HeldOpen&) { return fs::path("/dev/zero"); }, nullptr,
+                  [](const ScratchFolder&, HeldOpen&) { return fs::path("/dev/zero"); }, nullptr,
                   "Cannot open zero: it is not a regular file."},
         LoadFault{"link_to_an_endless_device",
-                  [](const ScratchDir& d, HeldOpen&) {
+                  [](const ScratchFolder& d, HeldOpen&) {
                       fs::create_symlink("/dev/zero", d.path() / "zero.txt");
                       return d.path() / "zero.txt";
                   },
                   nullptr, "Cannot open zero.txt: it is not a regular file."},
         LoadFault{"dangling_link",
-                  [](const ScratchDir& d, HeldOpen&) {
+                  [](const ScratchFolder& d, HeldOpen&) {
                       fs::create_symlink("gone.txt", d.path() / "notes.txt");
                       return d.path() / "notes.txt";
                   },
                   nullptr, "Cannot open notes.txt: No such file or directory."},
         LoadFault{"link_loop",
-                  [](const ScratchDir& d, HeldOpen&) {
+                  [](const ScratchFolder& d, HeldOpen&) {
                       fs::create_symlink("b.txt", d.path() / "a.txt");
                       fs::create_symlink("a.txt", d.path() / "b.txt");
                       return d.path() / "a.txt";
                   },
                   nullptr, "Cannot open a.txt: Too many levels of symbolic links."},
         LoadFault{"larger_than_256_MiB",
-                  [](const ScratchDir& d, HeldOpen&) {
+                  [](const ScratchFolder& d, HeldOpen&) {
                       return sparseFile(d, "big.txt", kMaxLoadBytes + 1);
                   },
                   nullptr, "Cannot open big.txt: the file is larger than 256 MiB."},
         LoadFault{"grown_past_256_MiB_after_the_dialog",
-                  [](const ScratchDir& d, HeldOpen&) { return d.write("big.txt", "small"); },
+                  [](const ScratchFolder& d, HeldOpen&) { return d.write("big.txt", "small"); },
                   [](const fs::path& chosen) { fs::resize_file(chosen, kMaxLoadBytes + 1); },
                   "Cannot open big.txt: the file is larger than 256 MiB."}),
     [](const auto& info) { return std::string(info.param.name); });

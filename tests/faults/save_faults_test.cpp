@@ -1,3 +1,4 @@
+#include "child_process.h"
 #include "fault_window.h"
 #include "folder_state.h"
 
@@ -17,7 +18,7 @@ struct SaveFault
     const char* name;
     SaveRunner runner;
     // Prepares the folder and returns the path the user picks.
-    std::function<fs::path(const ScratchDir&)> make;
+    std::function<fs::path(const ScratchFolder&)> make;
     std::string message;
 };
 
@@ -70,8 +71,7 @@ TEST_P(SaveFaults, SaysWhyAndLeavesEveryFileAsItWas)
     const fs::path target = c.make(dir);
     const auto state = folderState(dir.path());
     const std::string messages = saveAndReadMessages(window, target, c.runner);
-    // A child that can't give up root ends with status 2 before it saves.
-    if (c.runner == SaveRunner::UnprivilegedUser && messages == "child: ended with status 512")
+    if (c.runner == SaveRunner::UnprivilegedUser && messages == kChildNotPrepared)
         GTEST_SKIP() << "this process can't take on another user's identity";
 
     EXPECT_EQ(messages, c.message);
@@ -84,12 +84,12 @@ using perms = fs::perms;
 
 // Lets other users into the scratch folder, as a home folder usually does,
 // so that only what a case sets up keeps them out.
-void openToOthers(const ScratchDir& d)
+void openToOthers(const ScratchFolder& d)
 {
     fs::permissions(d.path(), perms::others_read | perms::others_exec, fs::perm_options::add);
 }
 
-fs::path folder(const ScratchDir& d, const char* name, fs::perms mode)
+fs::path folder(const ScratchFolder& d, const char* name, fs::perms mode)
 {
     const fs::path made = d.path() / name;
     fs::create_directory(made);
@@ -101,14 +101,14 @@ fs::path folder(const ScratchDir& d, const char* name, fs::perms mode)
 constexpr fs::perms kReadOnlyFolder =
     perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec;
 
-fs::path file(const ScratchDir& d, const std::string& name, fs::perms mode)
+fs::path file(const ScratchFolder& d, const std::string& name, fs::perms mode)
 {
     const fs::path made = d.write(name, "the old contents\r\n");
     fs::permissions(made, mode);
     return made;
 }
 
-fs::path socketFile(const ScratchDir& d)
+fs::path socketFile(const ScratchFolder& d)
 {
     const fs::path made = d.path() / "socket.txt";
     sockaddr_un address{};
@@ -126,25 +126,26 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, SaveFaults,
     ::testing::Values(
         SaveFault{"missing_folder", SaveRunner::ThisProcess,
-                  [](const ScratchDir& d) { return d.path() / "gone" / "out.txt"; },
+                  [](const ScratchFolder& d) { return d.path() / "gone" / "out.txt"; },
                   "Cannot save out.txt: its folder does not exist."},
         SaveFault{"over_a_folder", SaveRunner::ThisProcess,
-                  [](const ScratchDir& d) { return folder(d, "out.txt", perms::owner_all); },
+                  [](const ScratchFolder& d) { return folder(d, "out.txt", perms::owner_all); },
                   "Cannot save out.txt: it is a folder, not a file."},
         SaveFault{"over_a_link_to_a_folder", SaveRunner::ThisProcess,
-                  [](const ScratchDir& d) {
+                  [](const ScratchFolder& d) {
                       folder(d, "real", perms::owner_all);
                       fs::create_directory_symlink("real", d.path() / "out.txt");
                       return d.path() / "out.txt";
                   },
                   "Cannot save out.txt: it is a folder, not a file."},
-        SaveFault{"name_too_long", SaveRunner::ThisProcess,
-                  [](const ScratchDir& d) { return d.path() / (std::string(252, 'n') + ".txt"); },
-                  "Cannot save " + std::string(252, 'n') + ".txt: File name too long."},
+        SaveFault{
+            "name_too_long", SaveRunner::ThisProcess,
+            [](const ScratchFolder& d) { return d.path() / (std::string(252, 'n') + ".txt"); },
+            "Cannot save " + std::string(252, 'n') + ".txt: File name too long."},
         // A FIFO or a socket is not the user's text: loading refuses it, and
         // so does saving rather than putting a regular file in its place.
         SaveFault{"over_a_fifo", SaveRunner::ThisProcess,
-                  [](const ScratchDir& d) {
+                  [](const ScratchFolder& d) {
                       const fs::path made = d.path() / "pipe.txt";
                       if (::mkfifo(made.c_str(), 0600) != 0)
                           throw std::runtime_error("cannot make a FIFO");
@@ -152,10 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "Cannot save pipe.txt: it is not a regular file."},
         SaveFault{"over_a_socket", SaveRunner::ThisProcess,
-                  [](const ScratchDir& d) { return socketFile(d); },
+                  [](const ScratchFolder& d) { return socketFile(d); },
                   "Cannot save socket.txt: it is not a regular file."},
         SaveFault{"into_a_folder_not_writable", SaveRunner::UnprivilegedUser,
-                  [](const ScratchDir& d) {
+                  [](const ScratchFolder& d) {
                       openToOthers(d);
                       return folder(d, "locked", kReadOnlyFolder) / "out.txt";
                   },
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The file could be written in place, but not replaced whole: the
         // save is refused rather than risk a half-written file.
         SaveFault{"over_a_writable_file_in_a_folder_not_writable", SaveRunner::UnprivilegedUser,
-                  [](const ScratchDir& d) {
+                  [](const ScratchFolder& d) {
                       openToOthers(d);
                       const fs::path locked = folder(d, "locked", perms::owner_all);
                       const fs::path target = file(d, "locked/open.txt", perms::all);
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Anybody may add files to the folder, so the file could be replaced
         // by renaming over it; it must not be, since nobody may write it.
         SaveFault{"over_a_read_only_file_in_a_shared_folder", SaveRunner::UnprivilegedUser,
-                  [](const ScratchDir& d) {
+                  [](const ScratchFolder& d) {
                       openToOthers(d);
                       folder(d, "shared", perms::all);
                       return file(d, "shared/theirs.txt",
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "Cannot save theirs.txt: Permission denied."},
         SaveFault{"into_a_folder_behind_one_not_enterable", SaveRunner::UnprivilegedUser,
-                  [](const ScratchDir& d) {
+                  [](const ScratchFolder& d) {
                       openToOthers(d);
                       const fs::path closed = d.path() / "closed";
                       fs::create_directories(closed / "inner");
@@ -191,10 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "Cannot save out.txt: Permission denied."},
         SaveFault{"part_way_over_an_existing_file", SaveRunner::FileSizeLimit,
-                  [](const ScratchDir& d) { return file(d, "out.txt", perms::owner_all); },
+                  [](const ScratchFolder& d) { return file(d, "out.txt", perms::owner_all); },
                   "Cannot save out.txt: File too large."},
         SaveFault{"part_way_into_a_new_file", SaveRunner::FileSizeLimit,
-                  [](const ScratchDir& d) { return d.path() / "out.txt"; },
+                  [](const ScratchFolder& d) { return d.path() / "out.txt"; },
                   "Cannot save out.txt: File too large."}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -115,7 +115,7 @@ bool drop(QWidget* window, QMimeData& data)
         return false;
     QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &dropped);
-    settle();
+    runPostedEvents();
     return dropped.isAccepted();
 }
 

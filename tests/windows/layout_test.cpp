@@ -1,6 +1,6 @@
 #include "ansi_text_box.h"
 #include "twips.h"
-#include "window_test_support.h"
+#include "working_window.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -63,23 +63,8 @@ const std::vector<Placed> kWorkingWindowControls = {
     {"Line3", 120, 2055, 4200, 15},
 };
 
-class Layout : public ::testing::TestWithParam<WindowLayout>
+class Layout : public WorkingWindow, public ::testing::WithParamInterface<WindowLayout>
 {
-  protected:
-    void SetUp() override { showMainWindow(services); }
-    void TearDown() override { closeAllWindows(); }
-
-    QWidget* open(const QString& name)
-    {
-        if (name == "Form2")
-            click(visibleWindow("Form1"), "Command2");
-        else if (name == "Form3")
-            click(visibleWindow("Form1"), "Command1");
-        return visibleWindow(name);
-    }
-
-    ScriptedFileDialog dialog;
-    WindowServices services{dialog};
 };
 
 TEST_P(Layout, WindowAndControlsStandWhereTheyBelong)
@@ -177,7 +162,7 @@ struct Differences
     AnsiTextBox::LineMode afterMode;
 };
 
-class WorkingWindowTexts : public Layout
+class WorkingWindowTexts : public WorkingWindow
 {
 };
 

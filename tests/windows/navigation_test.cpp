@@ -1,5 +1,5 @@
 #include "ansi_text_box.h"
-#include "window_test_support.h"
+#include "working_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,14 +14,8 @@ namespace {
 
 using namespace testing;
 
-class Navigation : public ::testing::Test
+class Navigation : public WorkingWindow
 {
-  protected:
-    void SetUp() override { showMainWindow(services); }
-    void TearDown() override { closeAllWindows(); }
-
-    ScriptedFileDialog dialog;
-    WindowServices services{dialog};
 };
 
 TEST_F(Navigation, StartsOnTheMainWindowAlone)
@@ -45,16 +39,8 @@ TEST_F(Navigation, EachButtonReplacesTheWindowThatWasPressed)
 
 TEST_F(Navigation, AWorkingWindowOpenedAgainStartsFresh)
 {
-    const auto file = QDir::temp().filePath("quorvel-navigation.txt");
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("some text");
-    }
-    click(visibleWindow("Form1"), "Command2");
-    QWidget* form2 = visibleWindow("Form2");
-    dialog.answer(file);
-    click(form2, "Command2");
+    QWidget* form2 = open("Form2");
+    browse(form2, dir.write("some.txt", "some text"));
     QTest::keyClicks(child<QLineEdit>(form2, "txtPassword"), "12");
     ASSERT_FALSE(child<AnsiTextBox>(form2, "txtBEfore")->text().empty());
     ASSERT_TRUE(child<QPushButton>(form2, "cmdEncrypt")->isEnabled());
@@ -74,7 +60,6 @@ TEST_F(Navigation, AWorkingWindowOpenedAgainStartsFresh)
     click(form2, "Command2");
     ASSERT_EQ(dialog.shown.size(), 2u);
     EXPECT_TRUE(dialog.shown.back().heldName.isEmpty());
-    QFile::remove(file);
 }
 
 TEST_F(Navigation, MnemonicsPressTheirButtons)
@@ -112,19 +97,10 @@ class TabOrder : public Navigation, public ::testing::WithParamInterface<TabChai
 {
 };
 
-QWidget* openWindow(const QString& name)
-{
-    if (name == "Form2")
-        click(visibleWindow("Form1"), "Command2");
-    else if (name == "Form3")
-        click(visibleWindow("Form1"), "Command1");
-    return visibleWindow(name);
-}
-
 TEST_P(TabOrder, TabVisitsTheControlsInTheirOrder)
 {
     const TabChain& chain = GetParam();
-    QWidget* window = openWindow(chain.window);
+    QWidget* window = open(chain.window);
     ASSERT_NE(window, nullptr);
     QApplication::setActiveWindow(window);
     child<QWidget>(window, chain.order.front())->setFocus(Qt::TabFocusReason);
@@ -169,7 +145,7 @@ TEST(ProgramEnd, ClosingAWorkingWindowEndsTheProgram)
     QApplication::setQuitOnLastWindowClosed(false);
     EXPECT_TRUE(ended);
     EXPECT_TRUE(visibleWindowNames().isEmpty()) << "Form1 must not come back";
-    settle();
+    runPostedEvents();
 }
 
 } // namespace

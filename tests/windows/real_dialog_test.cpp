@@ -1,5 +1,4 @@
 #include "dialog_steps.h"
-#include "file_dialog.h"
 #include "working_window.h"
 
 #include <QApplication>
@@ -16,16 +15,7 @@ namespace {
 
 using namespace testing;
 
-class RealFileDialog : public WorkingWindow
-{
-  protected:
-    void SetUp() override { showMainWindow(realServices); }
-
-    QtFileDialog realDialog;
-    WindowServices realServices{realDialog};
-};
-
-TEST_F(RealFileDialog, BrowseAndSaveThroughQtsOwnDialogs)
+TEST_F(RealDialogWindow, BrowseAndSaveThroughQtsOwnDialogs)
 {
     const auto plain = dir.write("letter.txt", "Dear friend\r\n");
     const auto secret = dir.path() / "secret.txt";
@@ -48,7 +38,7 @@ TEST_F(RealFileDialog, BrowseAndSaveThroughQtsOwnDialogs)
     EXPECT_EQ(user.preselected.value(1), "letter.txt");
 }
 
-TEST_F(RealFileDialog, ReplacingAFileIsConfirmedAndADeclinedSaveWritesNothing)
+TEST_F(RealDialogWindow, ReplacingAFileIsConfirmedAndADeclinedSaveWritesNothing)
 {
     const auto plain = dir.write("letter.txt", "new words");
     const auto target = dir.write("existing.txt", "precious");
@@ -76,7 +66,7 @@ TEST_F(RealFileDialog, ReplacingAFileIsConfirmedAndADeclinedSaveWritesNothing)
     EXPECT_EQ(readBytes(target), "new words\r\n\r\n");
 }
 
-TEST_F(RealFileDialog, CancellingTheOpenDialogLeavesTheWindowAsItWas)
+TEST_F(RealDialogWindow, CancellingTheOpenDialogLeavesTheWindowAsItWas)
 {
     QWidget* window = open("Form2");
     DialogSteps user({DialogSteps::cancel()});

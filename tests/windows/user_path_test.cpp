@@ -233,35 +233,44 @@ TEST_F(WorkingWindow, ASecondBrowseReplacesTheInputAndEnablesTheRunAgain)
 
 TEST_F(WorkingWindow, MessagesSayWhatWentWrongInAPlainBox)
 {
+    // What a refusal must leave as it was, besides showing its message.
+    enum class Keeps
+    {
+        OutputAndRun, // a refused password: txtAfter and the enabled run button
+        EmptyInput,   // a refused load: txtBEfore emptied, the run button enabled
+        Boxes,        // a refused save: both boxes as they were
+    };
     struct Case
     {
         const char* name;
         std::function<void(QWidget*)> act;
         const char* message;
+        Keeps keeps;
     };
     const Case cases[] = {
-        {"empty password", [&](QWidget* w) { run(w); }, "You must write a password."},
+        {"empty password", [&](QWidget* w) { run(w); }, "You must write a password.",
+         Keeps::OutputAndRun},
         {"password above 255",
          [&](QWidget* w) {
              typePassword(w, "256");
              run(w);
          },
-         "The password must be a number from 0 to 255."},
+         "The password must be a number from 0 to 255.", Keeps::OutputAndRun},
         {"password beyond 32 bits",
          [&](QWidget* w) {
              typePassword(w, "99999999999");
              run(w);
          },
-         "The password must be a number from 0 to 255."},
+         "The password must be a number from 0 to 255.", Keeps::OutputAndRun},
         {"folder chosen to open",
          [&](QWidget* w) {
              std::filesystem::create_directories(dir.path() / "folder.txt");
              browse(w, dir.path() / "folder.txt");
          },
-         "Cannot open folder.txt: it is a folder, not a file."},
+         "Cannot open folder.txt: it is a folder, not a file.", Keeps::EmptyInput},
         {"save into a missing folder",
          [&](QWidget* w) { saveTo(w, dir.path() / "no" / "out.txt"); },
-         "Cannot save out.txt: its folder does not exist."},
+         "Cannot save out.txt: its folder does not exist.", Keeps::Boxes},
     };
     for (const Case& c : cases) {
         closeAllWindows();
@@ -277,13 +286,17 @@ TEST_F(WorkingWindow, MessagesSayWhatWentWrongInAPlainBox)
         EXPECT_EQ(answerer.icons[0], QMessageBox::NoIcon) << c.name;
         EXPECT_EQ(answerer.buttonCounts[0], 1) << c.name;
         EXPECT_EQ(answerer.titles[0], "Quorvel 1.0") << c.name;
-        if (QString(c.name).contains("password")) {
+        if (c.keeps == Keeps::OutputAndRun) {
             EXPECT_EQ(after(window), "earlier") << c.name;
             EXPECT_TRUE(runEnabled(window)) << c.name;
         }
-        if (QString(c.name).contains("open")) {
+        if (c.keeps == Keeps::EmptyInput) {
             EXPECT_EQ(before(window), "") << c.name;
             EXPECT_TRUE(runEnabled(window)) << c.name;
+        }
+        if (c.keeps == Keeps::Boxes) {
+            EXPECT_EQ(before(window), "text\r\n") << c.name;
+            EXPECT_EQ(after(window), "earlier") << c.name;
         }
     }
 }

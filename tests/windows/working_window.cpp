@@ -1,8 +1,8 @@
 #include "working_window.h"
 
 #include "ansi_text_box.h"
+#include "file_path.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -21,7 +21,8 @@ void WorkingWindow::TearDown()
 
 QWidget* WorkingWindow::open(const QString& name)
 {
-    click(visibleWindow("Form1"), name == "Form2" ? "Command2" : "Command1");
+    if (name != "Form1")
+        click(visibleWindow("Form1"), name == "Form2" ? "Command2" : "Command1");
     QWidget* window = visibleWindow(name);
     if (window == nullptr)
         ADD_FAILURE() << "no window " << name.toStdString();
@@ -30,12 +31,12 @@ QWidget* WorkingWindow::open(const QString& name)
 
 QString WorkingWindow::toQString(const std::filesystem::path& file)
 {
-    return QFile::decodeName(QByteArray::fromStdString(file.native()));
+    return qStringFromPath(file).value();
 }
 
 void WorkingWindow::browse(QWidget* window, const std::filesystem::path& file)
 {
-    dialog.answer(toQString(file));
+    dialog.answer(file);
     click(window, "Command2");
 }
 
@@ -51,7 +52,7 @@ void WorkingWindow::run(QWidget* window)
 
 void WorkingWindow::saveTo(QWidget* window, const std::filesystem::path& file)
 {
-    dialog.answer(toQString(file));
+    dialog.answer(file);
     click(window, "Command3");
 }
 

@@ -1,6 +1,7 @@
 #include "ansi_text_box_accessible.h"
 
 #include "ansi_text_box.h"
+#include "byte_classes.h"
 #include "display_code_page.h"
 
 #include <QAccessible>
@@ -37,12 +38,6 @@ std::size_t toPosition(int offset, std::size_t size)
     return offset < 0 ? size : std::min(static_cast<std::size_t>(offset), size);
 }
 
-bool isWordByte(unsigned char byte)
-{
-    const QChar shown = displayCharFor(byte);
-    return shown.isLetterOrNumber() || shown == QLatin1Char('_');
-}
-
 } // namespace
 
 void installAnsiTextBoxAccessibility()
@@ -62,11 +57,11 @@ QString accessibleText(const AnsiTextBox& box, std::size_t from, std::size_t to)
     QString shown = singleLineDisplay(std::string_view(bytes).substr(0, to - from));
     if (multiLine) {
         for (std::size_t i = 0; i < to - from; ++i) {
-            const auto index = static_cast<qsizetype>(i);
-            if (bytes[i] == '\n')
-                shown[index] = QLatin1Char('\n');
-            else if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                shown[index] = QLatin1Char('\r');
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            const int next =
+                i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : noNextByte;
+            if (lineBreakLength(byte, next) > 0)
+                shown[static_cast<qsizetype>(i)] = QChar(byte);
         }
     }
     return shown;

@@ -1,5 +1,7 @@
 #include "display_code_page.h"
 
+#include "byte_classes.h"
+
 #include <array>
 
 namespace quorvel {
@@ -96,11 +98,10 @@ QString multiLineDisplay(std::string_view bytes)
     const std::size_t size = bytes.size();
     for (std::size_t i = 0; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte == '\r' && i + 1 < size && bytes[i + 1] == '\n') {
+        const int next = i + 1 < size ? static_cast<unsigned char>(bytes[i + 1]) : noNextByte;
+        if (const std::size_t length = lineBreakLength(byte, next)) {
             *out++ = QChar(lineFeed);
-            ++i;
-        } else if (byte == '\n') {
-            *out++ = QChar(lineFeed);
+            i += length - 1;
         } else {
             *out++ = QChar(displayTable[byte]);
         }

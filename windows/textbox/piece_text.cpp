@@ -1,7 +1,5 @@
 #include "piece_text.h"
 
-#include "last_byte.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -55,20 +53,6 @@ std::string_view PieceText::spanAt(std::size_t position) const
     return view(pieces_[index]).substr(position - starts_[index]);
 }
 
-std::optional<std::size_t> PieceText::findForward(unsigned char byte, std::size_t from,
-                                                  std::size_t to) const
-{
-    to = std::min(to, size_);
-    while (from < to) {
-        std::string_view span = spanAt(from);
-        span = span.substr(0, std::min(span.size(), to - from));
-        if (const void* hit = std::memchr(span.data(), byte, span.size()))
-            return from + static_cast<std::size_t>(static_cast<const char*>(hit) - span.data());
-        from += span.size();
-    }
-    return std::nullopt;
-}
-
 std::optional<std::size_t> PieceText::findBackward(unsigned char byte, std::size_t from,
                                                    std::size_t to) const
 {
@@ -80,7 +64,7 @@ std::optional<std::size_t> PieceText::findBackward(unsigned char byte, std::size
         const std::size_t pieceStart = starts_[index];
         const std::size_t lo = std::max(from, pieceStart);
         const std::string_view span = view(pieces_[index]).substr(lo - pieceStart, to - lo);
-        if (const std::size_t hit = lastByte(span, byte); hit != std::string_view::npos)
+        if (const std::size_t hit = span.rfind(static_cast<char>(byte)); hit != span.npos)
             return lo + hit;
         if (lo == from || index == 0)
             return std::nullopt;

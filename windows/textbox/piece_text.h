@@ -49,9 +49,6 @@ class PieceText
         }
     }
 
-    // The first position in [from, to) holding byte.
-    std::optional<std::size_t> findForward(unsigned char byte, std::size_t from,
-                                           std::size_t to) const;
     // The last position in [from, to) holding byte.
     std::optional<std::size_t> findBackward(unsigned char byte, std::size_t from,
                                             std::size_t to) const;
@@ -69,7 +66,6 @@ class PieceText
     // The bytes the pieces hold, at most limit of them.
     AnsiText bytesOf(const Pieces& pieces, std::size_t limit) const;
 
-    std::size_t pieceCount() const { return pieces_.size(); }
     static std::size_t lengthOf(const Pieces& pieces);
 
   private:

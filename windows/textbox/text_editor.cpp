@@ -1,6 +1,6 @@
 #include "text_editor.h"
 
-#include "visual_lines.h"
+#include "byte_classes.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ bool TextEditor::reset(AnsiText text)
 bool TextEditor::inLineBreak(std::size_t position) const
 {
     return multiLine_ && position > 0 && position < text_.size() &&
-           text_.at(position - 1) == '\r' && text_.at(position) == '\n';
+           lineBreakLength(text_.at(position - 1), text_.at(position)) == 2;
 }
 
 std::size_t TextEditor::settle(std::size_t position) const

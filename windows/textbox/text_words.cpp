@@ -1,22 +1,12 @@
 #include "text_words.h"
 
-#include "display_code_page.h"
+#include "byte_classes.h"
 
-#include <array>
+#include <algorithm>
 
 namespace quorvel {
 
 namespace {
-
-std::array<bool, 256> makeWordBytes()
-{
-    std::array<bool, 256> word{};
-    for (unsigned byte = 0; byte < 256; ++byte) {
-        const QChar shown = displayCharFor(static_cast<unsigned char>(byte));
-        word[byte] = shown.isLetterOrNumber() || shown == QLatin1Char('_');
-    }
-    return word;
-}
 
 ByteClass classAt(const PieceText& text, std::size_t position, bool multiLine)
 {
@@ -27,12 +17,11 @@ ByteClass classAt(const PieceText& text, std::size_t position, bool multiLine)
 
 ByteClass byteClassOf(unsigned char byte, bool multiLine)
 {
-    static const std::array<bool, 256> wordBytes = makeWordBytes();
-    if (wordBytes[byte])
+    if (isWordByte(byte))
         return ByteClass::Word;
-    if (byte == ' ' || byte == '\t')
+    if (isBlank(byte))
         return ByteClass::Blank;
-    if (multiLine && (byte == '\r' || byte == '\n'))
+    if (multiLine && isLineBreakByte(byte))
         return ByteClass::LineBreak;
     return ByteClass::Other;
 }
@@ -45,9 +34,8 @@ std::size_t nextWordStart(const PieceText& text, std::size_t position, bool mult
     const ByteClass first = classAt(text, position, multiLine);
     if (first == ByteClass::LineBreak) {
         // A line break is a stop of its own; CR LF counts as one.
-        const bool crLf =
-            text.at(position) == '\r' && position + 1 < size && text.at(position + 1) == '\n';
-        return position + (crLf ? 2 : 1);
+        const int next = position + 1 < size ? text.at(position + 1) : noNextByte;
+        return position + std::max<std::size_t>(1, lineBreakLength(text.at(position), next));
     }
     if (first != ByteClass::Blank) {
         while (position < size && classAt(text, position, multiLine) == first)
@@ -67,7 +55,7 @@ std::size_t previousWordStart(const PieceText& text, std::size_t position, bool 
     const ByteClass before = classAt(text, position - 1, multiLine);
     if (before == ByteClass::LineBreak) {
         const bool crLf =
-            text.at(position - 1) == '\n' && position >= 2 && text.at(position - 2) == '\r';
+            position >= 2 && lineBreakLength(text.at(position - 2), text.at(position - 1)) == 2;
         return position - (crLf ? 2 : 1);
     }
     while (position > 0 && classAt(text, position - 1, multiLine) == before)

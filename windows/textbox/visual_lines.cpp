@@ -1,5 +1,7 @@
 #include "visual_lines.h"
 
+#include "byte_classes.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -33,20 +35,21 @@ std::size_t VisualLines::maxLineBytes() const
 
 namespace {
 
+// The byte classes the wrapping loop tells apart, looked up in one table.
 enum ByteKind : unsigned char
 {
     Plain,
     Blank,
-    CarriageReturn,
-    LineFeed,
+    LineBreakByte,
 };
 
 constexpr std::array<ByteKind, 256> makeByteKinds()
 {
     std::array<ByteKind, 256> kinds{};
-    kinds[' '] = kinds['\t'] = Blank;
-    kinds['\r'] = CarriageReturn;
-    kinds['\n'] = LineFeed;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        kinds[byte] = isLineBreakByte(code) ? LineBreakByte : isBlank(code) ? Blank : Plain;
+    }
     return kinds;
 }
 
@@ -64,12 +67,8 @@ VisualLine VisualLines::lineAt(std::size_t start) const
     const auto breakLength = [&](std::size_t position) -> std::size_t {
         if (position >= size)
             return 0;
-        const unsigned char byte = text_.at(position);
-        if (byte == '\n')
-            return 1;
-        if (byte == '\r' && position + 1 < size && text_.at(position + 1) == '\n')
-            return 2;
-        return 0;
+        const int next = position + 1 < size ? text_.at(position + 1) : noNextByte;
+        return lineBreakLength(text_.at(position), next);
     };
 
     const ByteWidths& widths = *widths_;
@@ -85,9 +84,9 @@ VisualLine VisualLines::lineAt(std::size_t start) const
             const unsigned char byte = bytes[i];
             const ByteKind kind = byteKinds[byte];
             const std::int64_t w = widths.unitsOf(byte);
-            if (kind >= CarriageReturn || x + w > limit) [[unlikely]] {
+            if (kind == LineBreakByte || x + w > limit) [[unlikely]] {
                 const std::size_t position = spanStart + i;
-                if (kind >= CarriageReturn) {
+                if (kind == LineBreakByte) {
                     if (const std::size_t length = breakLength(position))
                         return lineBreak(position, position + length);
                 }

@@ -22,12 +22,6 @@ struct VisualLine
     friend bool operator==(const VisualLine&, const VisualLine&) = default;
 };
 
-// True for the bytes a wrapped line may break after.
-inline bool isBlank(unsigned char byte)
-{
-    return byte == ' ' || byte == '\t';
-}
-
 // Wraps a text into lines of a given width, one line at a time and only where
 // asked, so that showing a part of a large text costs only that part. Lines
 // break after LF (a CR just before it belongs to the break) and, when too wide,

@@ -13,7 +13,9 @@ namespace quorvel::testing {
 namespace {
 
 // Ticks a new file dialog is left to read its folder before it is typed into.
-constexpr int kSettleTicks = 5;
+constexpr int kTicksToReadFolder = 5;
+// Ticks a press is given to close the dialog before it is made again.
+constexpr int kTicksBeforePressingAgain = 5;
 
 // A press that opens a further modal dialog must not run inside the timer
 // event, or the timer could not answer that dialog.
@@ -70,7 +72,7 @@ void DialogSteps::atMessageBox(QMessageBox* box)
 void DialogSteps::atFileDialog(QWidget* dialog, const Step& step)
 {
     if (dialog == pressedDialog_) {
-        if (++ticksSincePress_ >= kSettleTicks) {
+        if (++ticksSincePress_ >= kTicksBeforePressingAgain) {
             ticksSincePress_ = 0;
             later(dialog, press_);
         }
@@ -83,10 +85,10 @@ void DialogSteps::atFileDialog(QWidget* dialog, const Step& step)
         ticks_ = 0;
         unchangedTicks_ = 0;
     }
-    if (++ticks_ < kSettleTicks)
+    if (++ticks_ < kTicksToReadFolder)
         return;
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (ticks_ == kSettleTicks) {
+    if (ticks_ == kTicksToReadFolder) {
         auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
         dialogTitles.append(fileDialog->windowTitle());
         offeredFilters.append(fileDialog->nameFilters().join(QStringLiteral(";;")));

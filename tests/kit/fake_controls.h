@@ -35,7 +35,7 @@ class FakeControls : public CipherControls
     int passwordChanges = 0; // how often the password box changed
 
   private:
-    std::array<AnsiText, 4> boxes_;
+    std::array<AnsiText, 3> boxes_;
 };
 
 } // namespace quorvel::testing

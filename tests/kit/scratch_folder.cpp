@@ -1,40 +1,53 @@
-#include "scratch_dir.h"
+#include "scratch_folder.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace quorvel::testing {
 
-ScratchDir::ScratchDir()
+ScratchFolder::ScratchFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a scratch folder");
-    path_ = pattern;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    // create_directory reports whether it made the folder, so a name another
+    // process took at the same moment is passed over.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path candidate =
+            base / ("quorvel-scratch-" + std::to_string(random() % 1'000'000'000'000ull));
+        std::error_code error;
+        if (std::filesystem::create_directory(candidate, error)) {
+            path_ = candidate;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a scratch folder in " + base.string());
 }
 
-ScratchDir::~ScratchDir()
+ScratchFolder::~ScratchFolder()
 {
     std::error_code ignored;
+    // A test may have taken the owner's rights away to make a case.
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::filesystem::path ScratchDir::write(const std::string& name, const std::string& bytes) const
+std::filesystem::path ScratchFolder::write(const std::string& name, std::string_view bytes) const
 {
     const std::filesystem::path file = path_ / name;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
     if (!out)
         throw std::runtime_error("cannot write " + file.string());
     return file;
 }
 
-std::vector<std::string> ScratchDir::entries() const
+std::vector<std::string> ScratchFolder::entries() const
 {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(path_))

@@ -1,0 +1,58 @@
+#include "program_windows.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace quorvel::testing {
+
+QStringList visibleWindowNames()
+{
+    QStringList names;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            names.append(widget->objectName());
+    names.sort();
+    return names;
+}
+
+QWidget* visibleWindow(const QString& objectName)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->objectName() == objectName)
+            return widget;
+    return nullptr;
+}
+
+void click(QWidget* window, const QString& buttonName)
+{
+    auto* button = child<QPushButton>(window, buttonName);
+    if (button == nullptr)
+        qFatal("no button %s", qPrintable(buttonName));
+    QTest::mouseClick(button, Qt::LeftButton);
+    runPostedEvents();
+}
+
+void activate(QWidget* window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("window %s did not become active", qPrintable(window->objectName()));
+}
+
+void runPostedEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void closeAllWindows()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            widget->close();
+    runPostedEvents();
+}
+
+} // namespace quorvel::testing

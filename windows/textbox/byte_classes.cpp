@@ -1,0 +1,22 @@
+#include "byte_classes.h"
+
+#include "display_code_page.h"
+
+#include <array>
+
+namespace quorvel {
+
+bool isWordByte(unsigned char byte)
+{
+    static const std::array<bool, 256> wordBytes = [] {
+        std::array<bool, 256> word{};
+        for (unsigned code = 0; code < 256; ++code) {
+            const QChar shown = displayCharFor(static_cast<unsigned char>(code));
+            word[code] = shown.isLetterOrNumber() || shown == QLatin1Char('_');
+        }
+        return word;
+    }();
+    return wordBytes[byte];
+}
+
+} // namespace quorvel
