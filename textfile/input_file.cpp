@@ -7,8 +7,7 @@ namespace quorvel {
 InputFile::InputFile(InputFile&& other) noexcept
     : handle_(std::exchange(other.handle_, -1)), size_(other.size_),
       failure_(std::move(other.failure_))
-{
-}
+{}
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept
 {

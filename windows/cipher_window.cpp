@@ -13,6 +13,7 @@
 #include "twips.h"
 #include "window_controls.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -184,7 +185,8 @@ void CipherWindow::browse()
 
 void CipherWindow::load(const QString& path)
 {
-    fileName_->setText(path);
+    // As the system writes paths: with backslashes on Windows.
+    fileName_->setText(QDir::toNativeSeparators(path));
     controls_->setRunEnabled(true);
     loadTextFile(pathFromQString(path), *controls_);
 }
