@@ -1,7 +1,11 @@
+#include "accessibility_events.h"
 #include "box_fixture.h"
 
 #include <QAccessible>
+#include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace quorvel::testing {
 namespace {
@@ -68,6 +72,58 @@ TEST_F(TextBoxAccessibility, LargeTextsAreReadInRanges)
     const QString word = text->textAtOffset(500001, QAccessible::WordBoundary, &start, &end);
     EXPECT_EQ(start, 500001);
     EXPECT_LT(word.size(), 1 << 16);
+}
+
+// A screen reader follows the caret however it moves: by key, with or
+// without a selection, and by mouse; a selection that changes is told too.
+TEST_F(TextBoxAccessibility, EveryCaretMoveIsToldWithItsNewPosition)
+{
+    multi->setText("one two\r\nthree\r\nfour");
+    AccessibilityEvents told;
+    struct Move
+    {
+        const char* name;
+        std::function<void()> move;
+        int caret;
+        bool selects;
+    };
+    const Move moves[] = {
+        {"Right", [&] { press(multi, Qt::Key_Right); }, 1, false},
+        {"Ctrl+Right", [&] { press(multi, Qt::Key_Right, Qt::ControlModifier); }, 4, false},
+        {"End", [&] { press(multi, Qt::Key_End); }, 7, false},
+        {"Down", [&] { press(multi, Qt::Key_Down); }, 14, false},
+        {"Home", [&] { press(multi, Qt::Key_Home); }, 9, false},
+        {"Shift+Right", [&] { press(multi, Qt::Key_Right, Qt::ShiftModifier); }, 10, true},
+        {"Left, ending the selection", [&] { press(multi, Qt::Key_Left); }, 9, true},
+        {"Ctrl+End", [&] { press(multi, Qt::Key_End, Qt::ControlModifier); }, 20, false},
+        {"a click", [&] { clickAt(multi, 2); }, 2, false},
+        {"the program", [&] { multi->setCaretPosition(5); }, 5, false},
+    };
+    for (const Move& m : moves) {
+        told.clear();
+        m.move();
+        EXPECT_EQ(told.caretMoves(multi), std::vector<int>{m.caret}) << m.name;
+        EXPECT_EQ(told.selections(multi).size(), m.selects ? 1u : 0u) << m.name;
+    }
+}
+
+TEST_F(TextBoxAccessibility, AFocusedBoxShowsItByItsFrameNotOnlyByTheCaret)
+{
+    multi->setText("some text");
+    const auto frameOf = [](const QImage& image) {
+        QImage frame = image;
+        // Only the frame's two outer pixels: the inside, where the caret
+        // blinks, is blanked.
+        for (int y = 2; y < frame.height() - 2; ++y)
+            for (int x = 2; x < frame.width() - 2; ++x)
+                frame.setPixel(x, y, 0);
+        return frame;
+    };
+    focus(multi);
+    const QImage focused = frameOf(multi->grab().toImage());
+    focus(single);
+    const QImage unfocused = frameOf(multi->grab().toImage());
+    EXPECT_NE(focused, unfocused);
 }
 
 } // namespace

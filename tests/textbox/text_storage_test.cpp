@@ -4,8 +4,11 @@
 #include "visual_lines.h"
 
 #include <QFont>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
+#include <vector>
 
 namespace quorvel::testing {
 namespace {
@@ -59,52 +62,143 @@ TEST(TextStorage, EditsUndoAndRedoMatchAPlainString)
     EXPECT_EQ(editor.pieces().findBackward('\n', 0, plain.size()), plain.rfind('\n'));
 }
 
-// The wrap checkpoints kept across edits never change where a line starts:
-// after each edit, every look-up matches one made from scratch. Checkpoints
-// are kept densely here and edits land just after line starts, where a
-// shorter or longer word changes how the line before wraps.
-TEST(TextStorage, LineStartsAfterEditsMatchAFreshLayout)
+// The lines of a text as a plain walk over its bytes gives them: break after
+// LF (with the CR before it), when too wide after the last blank that fits or
+// else before the byte that does not fit, and at every anchor of a line of
+// text longer than the spacing.
+std::vector<VisualLine> wrappedPlainly(const AnsiText& text, const ByteWidths& widths, qreal width,
+                                       std::size_t spacing)
+{
+    const std::size_t n = text.size();
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto breakAt = [&](std::size_t i) -> std::size_t {
+        if (i >= n)
+            return 0;
+        if (at(i) == '\n')
+            return 1;
+        return at(i) == '\r' && i + 1 < n && at(i + 1) == '\n' ? 2 : 0;
+    };
+    const auto anchorStarts = [&](std::size_t i) {
+        if (i % spacing != 0 || i == 0 || (at(i - 1) == '\r' && at(i) == '\n'))
+            return false;
+        return text.substr(i - spacing, spacing).find('\n') == AnsiText::npos;
+    };
+    const auto limit = static_cast<std::int64_t>(std::floor(width * ByteWidths::unitsPerPixel));
+    std::vector<VisualLine> lines;
+    std::size_t start = 0;
+    while (true) {
+        std::int64_t x = 0;
+        std::optional<std::size_t> blankEnd;
+        std::optional<VisualLine> line;
+        for (std::size_t i = start; i < n && !line; ++i) {
+            const bool blank = at(i) == ' ' || at(i) == '\t';
+            const std::int64_t w = widths.unitsOf(at(i));
+            if (i > start && anchorStarts(i)) {
+                line = VisualLine{start, i, i, false, true};
+            } else if (const std::size_t length = breakAt(i)) {
+                line = VisualLine{start, i, i + length, false, false};
+            } else if (x + w > limit && i > start) {
+                if (blank) {
+                    const std::size_t length = breakAt(i + 1);
+                    line = length ? VisualLine{start, i + 1, i + 1 + length, false, false}
+                                  : VisualLine{start, i + 1, i + 1, i + 1 >= n, true};
+                } else {
+                    const std::size_t end = blankEnd.value_or(i);
+                    line = VisualLine{start, end, end, false, true};
+                }
+            }
+            x += w;
+            if (blank)
+                blankEnd = i + 1;
+        }
+        lines.push_back(line.value_or(VisualLine{start, n, n, true, false}));
+        if (lines.back().last)
+            return lines;
+        start = lines.back().next;
+    }
+}
+
+// For every position, the start of the line in lines that holds it.
+void expectEveryPositionFindsItsLine(const VisualLines& layout,
+                                     const std::vector<VisualLine>& lines, const std::string& label)
+{
+    for (const VisualLine& line : lines) {
+        const std::size_t last = line.last ? line.next : line.next - 1;
+        for (std::size_t at = line.start; at <= last; ++at)
+            ASSERT_EQ(layout.lineStartOf(at), line.start) << label << ", at " << at;
+    }
+}
+
+std::vector<VisualLine> chainOf(const VisualLines& layout)
+{
+    std::vector<VisualLine> lines{layout.lineAt(0)};
+    while (!lines.back().last)
+        lines.push_back(layout.lineAt(lines.back().next));
+    return lines;
+}
+
+struct WrapCase
+{
+    std::string alphabet;
+    std::size_t length;
+};
+
+const WrapCase kLongLines[] = {
+    {"wwwwwwwwiiii", 20000},                  // one long line without blanks
+    {"abcdefgh  ", 20000},                    // one long line with blanks
+    {"abcdefgh \r\n", 20000},                 // many lines
+    {std::string(1000, 'x') + "  \n", 20000}, // long lines between line feeds
+    {std::string(60, 'y') + "\r\n", 20000},   // CR LF now and then across an anchor
+};
+
+// A line of text longer than the anchor spacing starts a new line at each
+// anchor, and the line holding any position is found from near it, before
+// and after edits anywhere.
+TEST(VisualLineLayout, LongLinesRestartAtEachAnchorAndEveryPositionFindsItsLine)
 {
     std::mt19937 random(2);
     const ByteWidths widths{QFont()};
     constexpr std::size_t spacing = 64;
-    const struct
-    {
-        std::string alphabet;
-        std::size_t length;
-    } texts[] = {
-        {"wwwwwwwwiiii", 20000},                  // one long line without blanks
-        {"abcdefgh  ", 20000},                    // one long line with blanks
-        {"abcdefgh \r\n", 20000},                 // many lines
-        {std::string(1000, 'x') + "  \n", 20000}, // long lines between line feeds
-    };
-    for (const auto& t : texts) {
+    std::vector<std::pair<std::string, AnsiText>> texts;
+    for (const WrapCase& t : kLongLines)
+        texts.emplace_back("text " + t.alphabet.substr(0, 12),
+                           randomBytes(random, t.length, t.alphabet));
+    // Lines of twice the spacing whose CR LF stands across an anchor.
+    AnsiText acrossAnchors;
+    for (int line = 0; line < 40; ++line)
+        acrossAnchors += std::string(2 * spacing - 1, 'x') + "\r\n";
+    texts.emplace_back("CR LF across anchors", acrossAnchors);
+    for (const auto& [label, text] : texts) {
+        TextEditor editor(true);
+        editor.reset(text);
+        VisualLines layout(editor.pieces(), spacing);
+        layout.setLayout(widths, 200);
+        for (int step = 0; step < 40; ++step) {
+            const std::vector<VisualLine> expected =
+                wrappedPlainly(editor.bytes(), widths, 200, spacing);
+            ASSERT_EQ(chainOf(layout), expected) << label << ", step " << step;
+            expectEveryPositionFindsItsLine(layout, expected, label);
+            const std::size_t from = random() % (editor.size() + 1);
+            const std::size_t to = std::min(editor.size(), from + random() % 5);
+            editor.replace(from, to, randomBytes(random, random() % 4, "ab \r\n"), EditKind::Other);
+        }
+    }
+}
+
+// Lines of text shorter than the spacing wrap exactly as with no anchors.
+TEST(VisualLineLayout, LinesShorterThanTheSpacingWrapAsWithoutAnchors)
+{
+    std::mt19937 random(3);
+    const ByteWidths widths{QFont()};
+    const WrapCase texts[] = {{"abcdefgh \r\n", 50000}, {"wwi  \n", 50000}, {"ab\r\n", 5000}};
+    for (const WrapCase& t : texts) {
         TextEditor editor(true);
         editor.reset(randomBytes(random, t.length, t.alphabet));
-        VisualLines kept(editor.pieces(), spacing);
-        kept.setLayout(widths, 200);
-        for (int step = 0; step < 300; ++step) {
-            // Look far ahead first, so that checkpoints exist past the edit.
-            kept.lineStartOf(editor.size());
-            const std::size_t lineStart = kept.lineStartOf(random() % editor.size());
-            const std::size_t from = std::min(editor.size(), lineStart + random() % 4);
-            const std::size_t to = std::min(editor.size(), from + random() % 5);
-            const AnsiText inserted = randomBytes(random, random() % 4, t.alphabet);
-            if (const auto change = editor.replace(from, to, inserted, EditKind::Other))
-                kept.textReplaced(change->position, change->removed, change->inserted);
-            VisualLines fresh(editor.pieces(), spacing);
-            fresh.setLayout(widths, 200);
-            // Every position near the edit, where a wrong start would show, and a few others.
-            const std::size_t near = from > 300 ? from - 300 : 0;
-            for (std::size_t at = near; at < std::min(editor.size(), from + 300); at += 7)
-                ASSERT_EQ(kept.lineStartOf(at), fresh.lineStartOf(at))
-                    << "text " << t.alphabet.substr(0, 12) << ", step " << step << ", at " << at;
-            for (int probe = 0; probe < 20; ++probe) {
-                const std::size_t at = random() % (editor.size() + 1);
-                ASSERT_EQ(kept.lineStartOf(at), fresh.lineStartOf(at))
-                    << "text " << t.alphabet.substr(0, 12) << ", step " << step << ", at " << at;
-            }
-        }
+        VisualLines anchored(editor.pieces(), 512);
+        VisualLines unanchored(editor.pieces(), std::size_t{1} << 40);
+        anchored.setLayout(widths, 200);
+        unanchored.setLayout(widths, 200);
+        EXPECT_EQ(chainOf(anchored), chainOf(unanchored)) << t.alphabet;
     }
 }
 

@@ -1,34 +1,23 @@
 #include "ansi_text_box.h"
 
-#include "ansi_text_box_accessible.h"
-#include "display_code_page.h"
+#include "text_box_accessibility.h"
 #include "text_box_keys.h"
 #include "text_box_painter.h"
 #include "text_box_state.h"
 #include "text_clipboard.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyleHints>
-#include <limits>
 
 namespace quorvel {
 
-namespace {
-
-int accessibleOffset(std::size_t position)
-{
-    return static_cast<int>(std::min<std::size_t>(position, std::numeric_limits<int>::max()));
-}
-
-} // namespace
-
 AnsiTextBox::AnsiTextBox(LineMode mode, QWidget* parent)
-    : QAbstractScrollArea(parent), state_(std::make_unique<TextBoxState>(mode, font()))
+    : QAbstractScrollArea(parent),
+      state_(std::make_unique<TextBoxState>(mode == LineMode::MultiLine, font()))
 {
     installAnsiTextBoxAccessibility();
     setFocusPolicy(Qt::StrongFocus);
@@ -43,9 +32,14 @@ AnsiTextBox::AnsiTextBox(LineMode mode, QWidget* parent)
 
 AnsiTextBox::~AnsiTextBox() = default;
 
+bool AnsiTextBox::multiLine() const
+{
+    return state_->editor.multiLine();
+}
+
 AnsiTextBox::LineMode AnsiTextBox::lineMode() const
 {
-    return state_->mode;
+    return multiLine() ? LineMode::MultiLine : LineMode::SingleLine;
 }
 
 const AnsiText& AnsiTextBox::text() const
@@ -55,18 +49,15 @@ const AnsiText& AnsiTextBox::text() const
 
 void AnsiTextBox::setText(AnsiText text)
 {
-    const std::size_t oldCaret = state_->editor.caret();
-    const std::size_t oldAnchor = state_->editor.anchor();
-    const bool changed = state_->editor.reset(std::move(text));
-    state_->view.textReset();
-    state_->atLineEnd = false;
-    state_->goalX.reset();
-    viewport()->update();
-    if (changed && QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, QString());
-        QAccessible::updateAccessibility(&event);
-    }
-    caretMoved(oldCaret, oldAnchor);
+    TextBoxState& s = *state_;
+    const TextSelection before = s.editor.selection();
+    const bool changed = s.editor.reset(std::move(text));
+    s.view.textReset();
+    s.atLineEnd = false;
+    s.goalX.reset();
+    if (changed)
+        announceTextReset(*this);
+    caretChanged(before);
     if (changed)
         emit textChanged();
 }
@@ -88,18 +79,12 @@ std::size_t AnsiTextBox::caretPosition() const
 
 void AnsiTextBox::setCaretPosition(std::size_t position)
 {
-    setSelection(position, position);
+    placeCaret(position, {position, false});
 }
 
 void AnsiTextBox::setSelection(std::size_t anchor, std::size_t caret)
 {
-    const std::size_t oldCaret = state_->editor.caret();
-    const std::size_t oldAnchor = state_->editor.anchor();
-    state_->editor.select(anchor, caret);
-    state_->atLineEnd = false;
-    state_->goalX.reset();
-    state_->view.reveal(state_->caret());
-    caretMoved(oldCaret, oldAnchor);
+    placeCaret(anchor, {caret, false});
 }
 
 bool AnsiTextBox::hasSelection() const
@@ -156,20 +141,15 @@ bool AnsiTextBox::isRedoAvailable() const
 
 void AnsiTextBox::selectAll()
 {
-    const std::size_t oldCaret = state_->editor.caret();
-    const std::size_t oldAnchor = state_->editor.anchor();
-    state_->editor.select(0, textSize());
-    state_->atLineEnd = false;
-    state_->view.reveal(state_->caret());
-    caretMoved(oldCaret, oldAnchor);
+    placeCaret(0, {textSize(), false});
 }
 
 void AnsiTextBox::copy()
 {
     if (!hasSelection())
         return;
-    std::unique_ptr<QMimeData> data = mimeDataForBytes(bytes(selectionStart(), selectionEnd()),
-                                                       state_->mode == LineMode::MultiLine);
+    std::unique_ptr<QMimeData> data =
+        mimeDataForBytes(bytes(selectionStart(), selectionEnd()), multiLine());
     QGuiApplication::clipboard()->setMimeData(data.release()); // the clipboard owns it now
 }
 
@@ -186,9 +166,7 @@ void AnsiTextBox::paste()
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return;
-    const std::optional<AnsiText> pasted =
-        bytesFromMimeData(*data, state_->mode == LineMode::MultiLine);
-    if (pasted)
+    if (const std::optional<AnsiText> pasted = bytesFromMimeData(*data, multiLine()))
         editDone(state_->editor.replaceSelection(*pasted, EditKind::Other));
 }
 
@@ -202,6 +180,35 @@ void AnsiTextBox::redo()
     editDone(state_->editor.redo());
 }
 
+void AnsiTextBox::moveCaret(CaretPlace caret, bool extendSelection, std::optional<qreal> goalX)
+{
+    placeCaret(extendSelection ? state_->editor.anchor() : caret.position, caret, goalX);
+}
+
+void AnsiTextBox::placeCaret(std::size_t anchor, CaretPlace caret, std::optional<qreal> goalX)
+{
+    TextBoxState& s = *state_;
+    const TextSelection before = s.editor.selection();
+    s.editor.select(anchor, caret.position);
+    // The side of a wrap point holds only where the caret went as asked.
+    s.atLineEnd = caret.atLineEnd && s.editor.caret() == caret.position;
+    s.goalX = goalX;
+    s.view.reveal(s.caret());
+    caretChanged(before);
+}
+
+void AnsiTextBox::caretChanged(TextSelection before)
+{
+    restartBlinking();
+    viewport()->update();
+    const TextSelection now = state_->editor.selection();
+    announceCaret(*this, before, now);
+    if (now.caret != before.caret)
+        emit caretPositionChanged();
+    if (!now.selectsAlike(before))
+        emit selectionChanged();
+}
+
 void AnsiTextBox::editDone(const std::optional<TextChange>& change)
 {
     if (!change)
@@ -213,57 +220,10 @@ void AnsiTextBox::editDone(const std::optional<TextChange>& change)
     s.view.reveal(s.caret());
     restartBlinking();
     viewport()->update();
-    if (QAccessible::isActive()) {
-        const int position = accessibleOffset(change->position);
-        if (change->removed > announcedEditBytes || change->inserted > announcedEditBytes) {
-            QAccessibleValueChangeEvent event(this, QString());
-            QAccessible::updateAccessibility(&event);
-        } else {
-            if (change->removed > 0) {
-                const AnsiText removed =
-                    s.editor.pieces().bytesOf(change->removedPieces, announcedEditBytes);
-                QAccessibleTextRemoveEvent event(this, position, singleLineDisplay(removed));
-                QAccessible::updateAccessibility(&event);
-            }
-            if (change->inserted > 0) {
-                QAccessibleTextInsertEvent event(
-                    this, position,
-                    accessibleText(*this, change->position, change->position + change->inserted));
-                QAccessible::updateAccessibility(&event);
-            }
-        }
-        QAccessibleTextCursorEvent event(this, accessibleOffset(s.editor.caret()));
-        QAccessible::updateAccessibility(&event);
-    }
+    announceEdit(*this, *change, s.editor.pieces());
     emit textChanged();
     emit caretPositionChanged();
     emit selectionChanged();
-}
-
-void AnsiTextBox::caretMoved(std::size_t oldCaret, std::size_t oldAnchor)
-{
-    restartBlinking();
-    viewport()->update();
-    const TextEditor& editor = state_->editor;
-    const bool caretChanged = editor.caret() != oldCaret;
-    const bool selectionChanged =
-        editor.anchor() != oldAnchor ||
-        (caretChanged && (oldAnchor != oldCaret || editor.hasSelection()));
-    if (QAccessible::isActive()) {
-        if (selectionChanged) {
-            QAccessibleTextSelectionEvent event(this, accessibleOffset(editor.selectionStart()),
-                                                accessibleOffset(editor.selectionEnd()));
-            event.setCursorPosition(accessibleOffset(editor.caret()));
-            QAccessible::updateAccessibility(&event);
-        } else if (caretChanged) {
-            QAccessibleTextCursorEvent event(this, accessibleOffset(editor.caret()));
-            QAccessible::updateAccessibility(&event);
-        }
-    }
-    if (caretChanged)
-        emit caretPositionChanged();
-    if (selectionChanged)
-        emit this->selectionChanged();
 }
 
 bool AnsiTextBox::event(QEvent* event)
@@ -271,12 +231,29 @@ bool AnsiTextBox::event(QEvent* event)
     if (event->type() == QEvent::ShortcutOverride) {
         // Editing keys belong to the box while it has focus, not to window shortcuts.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (keyCommandFor(*key, state_->mode == LineMode::MultiLine).action != KeyAction::None) {
+        if (keyCommandFor(*key, multiLine()).action != KeyAction::None) {
             key->accept();
             return true;
         }
     }
-    return QAbstractScrollArea::event(event);
+    const bool handled = QAbstractScrollArea::event(event);
+    // The frame is painted by the scroll area itself, the text by the viewport.
+    if (event->type() == QEvent::Paint && hasFocus())
+        paintFocusFrame();
+    return handled;
+}
+
+void AnsiTextBox::paintFocusFrame()
+{
+    // The caret alone is easy to lose in a large box: a focused box also
+    // draws its frame in the highlight colour, as a focused line edit does.
+    QPainter painter(this);
+    QColor outline = palette().color(QPalette::Highlight);
+    painter.setPen(QPen(outline, 1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    outline.setAlphaF(0.5f);
+    painter.setPen(QPen(outline, 1));
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
 void AnsiTextBox::paintEvent(QPaintEvent*)
@@ -313,6 +290,7 @@ void AnsiTextBox::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
     restartBlinking();
+    update(); // the frame shows the focus
     viewport()->update();
 }
 
@@ -321,6 +299,7 @@ void AnsiTextBox::focusOutEvent(QFocusEvent* event)
     QAbstractScrollArea::focusOutEvent(event);
     state_->blinkTimer.stop();
     state_->editor.closeEditRun();
+    update();
     viewport()->update();
 }
 

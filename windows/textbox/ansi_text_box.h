@@ -10,8 +10,10 @@
 namespace quorvel {
 
 class TextBoxState;
+struct CaretPlace;
 struct KeyCommand;
 struct TextChange;
+struct TextSelection;
 
 // A text box that holds an AnsiText itself and shows every byte as its own
 // character. The text it gives back is exactly what was put in, until the
@@ -98,13 +100,24 @@ class AnsiTextBox : public QAbstractScrollArea
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    bool multiLine() const;
+    // The one way the caret and the selection change: puts the anchor at
+    // anchor and the caret at caret (on the side of a wrap point it names),
+    // keeps goalX as the column that moving up and down aims for, scrolls
+    // the caret into view, and shows and tells where it went.
+    void placeCaret(std::size_t anchor, CaretPlace caret, std::optional<qreal> goalX = {});
+    // Moves the caret to caret; a selection is extended from where its anchor is.
+    void moveCaret(CaretPlace caret, bool extendSelection, std::optional<qreal> goalX = {});
+    // After the caret or the selection may have changed from before.
+    void caretChanged(TextSelection before);
+    // The one way an edit lands on the screen and reaches assistive technology.
     void editDone(const std::optional<TextChange>& change);
-    void caretMoved(std::size_t oldCaret, std::size_t oldAnchor);
     void runKeyCommand(const KeyCommand& command, const QString& typed);
     void moveVertically(int lines, bool extendSelection);
     void dragTo(QPoint viewportPoint);
     void restartBlinking();
     void updateCaretArea();
+    void paintFocusFrame();
 
     std::unique_ptr<TextBoxState> state_;
 };

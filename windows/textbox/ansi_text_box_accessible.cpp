@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <limits>
-#include <mutex>
 
 namespace quorvel {
 
@@ -21,13 +20,6 @@ constexpr std::size_t wholeValueBytes = 64 * 1024;
 // the offset, so that a text without breaks is never given whole.
 constexpr std::size_t rangeReach = 4096;
 
-QAccessibleInterface* ansiTextBoxFactory(const QString&, QObject* object)
-{
-    if (auto* box = qobject_cast<AnsiTextBox*>(object))
-        return new AnsiTextBoxAccessible(box); // owned by Qt's accessibility cache
-    return nullptr;
-}
-
 int toOffset(std::size_t position)
 {
     return static_cast<int>(std::min<std::size_t>(position, std::numeric_limits<int>::max()));
@@ -39,12 +31,6 @@ std::size_t toPosition(int offset, std::size_t size)
 }
 
 } // namespace
-
-void installAnsiTextBoxAccessibility()
-{
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(ansiTextBoxFactory); });
-}
 
 QString accessibleText(const AnsiTextBox& box, std::size_t from, std::size_t to)
 {

@@ -8,9 +8,6 @@ namespace quorvel {
 
 class AnsiTextBox;
 
-// Registers the accessibility factory for AnsiTextBox (once per process).
-void installAnsiTextBoxAccessibility();
-
 // The text of [from, to) for assistive technology, one character per byte so
 // that offsets are byte positions: a line break shows as "\r\n" or "\n".
 QString accessibleText(const AnsiTextBox& box, std::size_t from, std::size_t to);

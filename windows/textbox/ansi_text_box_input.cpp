@@ -2,6 +2,7 @@
 
 #include "ansi_text_box.h"
 #include "display_code_page.h"
+#include "text_box_accessibility.h"
 #include "text_box_keys.h"
 #include "text_box_state.h"
 #include "text_words.h"
@@ -15,12 +16,9 @@ namespace quorvel {
 void AnsiTextBox::moveVertically(int lines, bool extendSelection)
 {
     TextBoxState& s = *state_;
-    const std::size_t oldCaret = s.editor.caret();
-    const std::size_t oldAnchor = s.editor.anchor();
     VisualLine line = s.view.lineHolding(s.caret());
     const qreal x =
         s.goalX ? *s.goalX : s.view.xOf(line, s.editor.caret(), std::numeric_limits<qreal>::max());
-    CaretPlace place;
     bool moved = false;
     for (int step = 0; step != lines; step += lines > 0 ? 1 : -1) {
         const std::optional<VisualLine> next =
@@ -30,22 +28,17 @@ void AnsiTextBox::moveVertically(int lines, bool extendSelection)
         line = *next;
         moved = true;
     }
-    if (moved)
-        place = s.view.placeAtX(line, x);
-    else
-        place = {lines > 0 ? textSize() : 0, false};
-    s.editor.moveCaret(place.position, extendSelection);
-    s.atLineEnd = place.atLineEnd && s.editor.caret() == place.position;
-    s.goalX = x;
-    s.view.reveal(s.caret());
-    caretMoved(oldCaret, oldAnchor);
+    // Past the first or the last line, the caret goes to the start or the end.
+    const CaretPlace place =
+        moved ? s.view.placeAtX(line, x) : CaretPlace{lines > 0 ? textSize() : 0, false};
+    moveCaret(place, extendSelection, x);
 }
 
 void AnsiTextBox::runKeyCommand(const KeyCommand& command, const QString& typed)
 {
     TextBoxState& s = *state_;
     TextEditor& editor = s.editor;
-    const bool multiLine = s.mode == LineMode::MultiLine;
+    const bool multiLine = this->multiLine();
     const bool extend = command.extendSelection;
     const std::size_t caret = editor.caret();
     std::optional<CaretPlace> target;
@@ -146,17 +139,12 @@ void AnsiTextBox::runKeyCommand(const KeyCommand& command, const QString& typed)
         return;
     }
 
-    const std::size_t oldAnchor = editor.anchor();
-    editor.moveCaret(target->position, extend);
-    s.atLineEnd = target->atLineEnd && editor.caret() == target->position;
-    s.goalX.reset();
-    s.view.reveal(s.caret());
-    caretMoved(caret, oldAnchor);
+    moveCaret(*target, extend);
 }
 
 void AnsiTextBox::keyPressEvent(QKeyEvent* event)
 {
-    const KeyCommand command = keyCommandFor(*event, state_->mode == LineMode::MultiLine);
+    const KeyCommand command = keyCommandFor(*event, multiLine());
     if (command.action == KeyAction::None) {
         event->ignore();
         return;
@@ -184,7 +172,7 @@ QVariant AnsiTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImFont:
         return font();
     case Qt::ImHints:
-        return static_cast<int>(s.mode == LineMode::MultiLine ? Qt::ImhMultiLine : Qt::ImhNone);
+        return static_cast<int>(multiLine() ? Qt::ImhMultiLine : Qt::ImhNone);
     case Qt::ImSurroundingText:
     case Qt::ImCursorPosition:
     case Qt::ImAnchorPosition: {
@@ -196,7 +184,7 @@ QVariant AnsiTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
         return static_cast<int>(std::clamp(at, line.start, line.end) - line.start);
     }
     case Qt::ImCurrentSelection:
-        if (selectionEnd() - selectionStart() > announcedEditBytes)
+        if (selectionEnd() - selectionStart() > longestToldText)
             return QString();
         return singleLineDisplay(bytes(selectionStart(), selectionEnd()));
     default:

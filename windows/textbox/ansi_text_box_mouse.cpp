@@ -29,15 +29,8 @@ void AnsiTextBox::mousePressEvent(QMouseEvent* event)
         return;
     }
     TextBoxState& s = *state_;
-    const std::size_t oldCaret = s.editor.caret();
-    const std::size_t oldAnchor = s.editor.anchor();
-    const CaretPlace place = s.view.placeAt(event->position());
-    s.editor.moveCaret(place.position, event->modifiers().testFlag(Qt::ShiftModifier));
-    s.atLineEnd = place.atLineEnd && s.editor.caret() == place.position;
-    s.goalX.reset();
     s.dragging = true;
-    s.view.reveal(s.caret());
-    caretMoved(oldCaret, oldAnchor);
+    moveCaret(s.view.placeAt(event->position()), event->modifiers().testFlag(Qt::ShiftModifier));
     event->accept();
 }
 
@@ -45,23 +38,18 @@ void AnsiTextBox::dragTo(QPoint viewportPoint)
 {
     TextBoxState& s = *state_;
     const QRect area = viewport()->rect();
-    if (s.mode == LineMode::MultiLine) {
+    if (multiLine()) {
         if (viewportPoint.y() < area.top())
             s.view.scrollLines(-1);
         else if (viewportPoint.y() > area.bottom())
             s.view.scrollLines(1);
     }
-    const std::size_t oldCaret = s.editor.caret();
-    const std::size_t oldAnchor = s.editor.anchor();
     const QPoint inside(viewportPoint.x(),
                         std::clamp(viewportPoint.y(), area.top(), area.bottom()));
     CaretPlace place = s.view.placeAt(inside);
-    if (s.mode == LineMode::SingleLine && viewportPoint.x() < area.left())
+    if (!multiLine() && viewportPoint.x() < area.left())
         place = {s.editor.previousPosition(s.view.top()), false};
-    s.editor.moveCaret(place.position, true);
-    s.atLineEnd = place.atLineEnd && s.editor.caret() == place.position;
-    s.view.reveal(s.caret());
-    caretMoved(oldCaret, oldAnchor);
+    moveCaret(place, true);
     if (area.contains(viewportPoint))
         s.dragTimer.stop();
     else if (!s.dragTimer.isActive())
@@ -98,22 +86,16 @@ void AnsiTextBox::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     TextBoxState& s = *state_;
-    const std::size_t oldCaret = s.editor.caret();
-    const std::size_t oldAnchor = s.editor.anchor();
     const CaretPlace place = s.view.placeAt(event->position());
-    const auto [first, second] =
-        wordAround(s.editor.pieces(), place.position, s.mode == LineMode::MultiLine);
-    s.editor.select(first, second);
-    s.atLineEnd = false;
-    s.view.reveal(s.caret());
-    caretMoved(oldCaret, oldAnchor);
+    const auto [first, second] = wordAround(s.editor.pieces(), place.position, multiLine());
+    placeCaret(first, {second, false});
     event->accept();
 }
 
 void AnsiTextBox::wheelEvent(QWheelEvent* event)
 {
     TextBoxState& s = *state_;
-    if (s.mode != LineMode::MultiLine) {
+    if (!multiLine()) {
         event->ignore();
         return;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ansi_text_box.h"
 #include "text_box_view.h"
 #include "text_editor.h"
 
@@ -10,17 +9,15 @@
 
 namespace quorvel {
 
-// Everything an AnsiTextBox holds besides the widget itself.
+// Everything an AnsiTextBox holds besides the widget itself. The line mode is
+// the editor's.
 class TextBoxState
 {
   public:
-    TextBoxState(AnsiTextBox::LineMode lineMode, const QFont& font)
-        : mode(lineMode), editor(lineMode == AnsiTextBox::LineMode::MultiLine), view(editor, font)
-    {}
+    TextBoxState(bool multiLine, const QFont& font) : editor(multiLine), view(editor, font) {}
 
     CaretPlace caret() const { return {editor.caret(), atLineEnd}; }
 
-    AnsiTextBox::LineMode mode;
     TextEditor editor;
     TextBoxView view;
     bool atLineEnd = false;
@@ -32,9 +29,5 @@ class TextBoxState
     QPoint dragPoint;
     int wheelRemainder = 0;
 };
-
-// Edits larger than this are announced to assistive technology as a change
-// of the whole value rather than with their text.
-inline constexpr std::size_t announcedEditBytes = 4096;
 
 } // namespace quorvel

@@ -54,7 +54,7 @@ void TextBoxView::relayout()
     lines_.setLayout(*widths_, std::max<qreal>(1, textArea().width() - caretWidth));
     if (multiLine())
         top_ = lines_.lineStartOf(top_);
-    settle();
+    keepViewFilled();
 }
 
 VisualLine TextBoxView::lineAt(std::size_t start) const
@@ -256,7 +256,7 @@ int TextBoxView::scrollLines(int lines)
     return moved;
 }
 
-void TextBoxView::settle()
+void TextBoxView::keepViewFilled()
 {
     top_ = std::min(top_, editor_.size());
     if (!multiLine()) {
@@ -276,19 +276,16 @@ void TextBoxView::settle()
 
 void TextBoxView::textChanged(const TextChange& change)
 {
-    if (multiLine())
-        lines_.textReplaced(change.position, change.removed, change.inserted);
     if (change.position < top_)
         top_ = change.position;
     top_ = std::min(top_, editor_.size());
     if (multiLine())
         top_ = lines_.lineStartOf(top_);
-    settle();
+    keepViewFilled();
 }
 
 void TextBoxView::textReset()
 {
-    lines_.clear();
     top_ = 0;
 }
 

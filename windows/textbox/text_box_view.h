@@ -25,8 +25,8 @@ struct CaretPlace
 // Which part of a box's text is in view and where each byte shows. A
 // multi-line view starts at the line whose start is top and lays out only the
 // lines that fit; a single-line view starts at byte top and lays out only the
-// bytes that fit. Nothing here ever walks the whole text, except wrapping up to
-// a far position the first time a line near it is asked for.
+// bytes that fit. Nothing here ever walks the whole text: finding the line of
+// any position wraps a bounded stretch before it (see VisualLines).
 class TextBoxView
 {
   public:
@@ -68,7 +68,9 @@ class TextBoxView
 
   private:
     void relayout();
-    void settle();
+    // Keeps top on a line start and leaves no empty room below the text while
+    // there are lines above.
+    void keepViewFilled();
     bool canScrollDown() const;
     std::size_t backOff(std::size_t position, qreal room) const;
 

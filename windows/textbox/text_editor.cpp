@@ -48,7 +48,7 @@ bool TextEditor::inLineBreak(std::size_t position) const
            lineBreakLength(text_.at(position - 1), text_.at(position)) == 2;
 }
 
-std::size_t TextEditor::settle(std::size_t position) const
+std::size_t TextEditor::validCaretPosition(std::size_t position) const
 {
     position = std::min(position, text_.size());
     return inLineBreak(position) ? position - 1 : position;
@@ -56,7 +56,7 @@ std::size_t TextEditor::settle(std::size_t position) const
 
 void TextEditor::moveCaret(std::size_t position, bool extendSelection)
 {
-    caret_ = settle(position);
+    caret_ = validCaretPosition(position);
     if (!extendSelection)
         anchor_ = caret_;
     history_.closeRun();
@@ -64,8 +64,8 @@ void TextEditor::moveCaret(std::size_t position, bool extendSelection)
 
 void TextEditor::select(std::size_t anchor, std::size_t caret)
 {
-    anchor_ = settle(anchor);
-    caret_ = settle(caret);
+    anchor_ = validCaretPosition(anchor);
+    caret_ = validCaretPosition(caret);
     history_.closeRun();
 }
 
@@ -105,7 +105,7 @@ std::optional<TextChange> TextEditor::replace(std::size_t from, std::size_t to,
     edit.inserted = text_.add(bytes);
     builtCurrent_ = false;
     edit.removed = text_.replace(from, to - from, edit.inserted);
-    caret_ = anchor_ = settle(from + bytes.size());
+    caret_ = anchor_ = validCaretPosition(from + bytes.size());
     edit.caretAfter = caret_;
     const bool endsWithBlank = !bytes.empty() && isBlank(static_cast<unsigned char>(bytes.back()));
     TextChange change{from, to - from, bytes.size(), edit.removed};
@@ -139,8 +139,8 @@ std::optional<TextChange> TextEditor::undo()
     const TextEdit& edit = history_.takeUndo();
     const TextChange change =
         apply(edit.position, PieceText::lengthOf(edit.inserted), edit.removed);
-    caret_ = settle(edit.caretBefore);
-    anchor_ = settle(edit.anchorBefore);
+    caret_ = validCaretPosition(edit.caretBefore);
+    anchor_ = validCaretPosition(edit.anchorBefore);
     return change;
 }
 
@@ -151,7 +151,7 @@ std::optional<TextChange> TextEditor::redo()
     const TextEdit& edit = history_.takeRedo();
     const TextChange change =
         apply(edit.position, PieceText::lengthOf(edit.removed), edit.inserted);
-    caret_ = anchor_ = settle(edit.caretAfter);
+    caret_ = anchor_ = validCaretPosition(edit.caretAfter);
     return change;
 }
 

@@ -4,6 +4,7 @@
 #include "edit_history.h"
 #include "piece_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -18,6 +19,23 @@ struct TextChange
     std::size_t removed = 0;
     std::size_t inserted = 0;
     PieceText::Pieces removedPieces; // still readable through PieceText::bytesOf()
+};
+
+// Where the caret and the other end of the selection stand; no selection
+// when they stand together.
+struct TextSelection
+{
+    std::size_t anchor = 0;
+    std::size_t caret = 0;
+
+    std::size_t start() const { return std::min(anchor, caret); }
+    std::size_t end() const { return std::max(anchor, caret); }
+    bool empty() const { return anchor == caret; }
+    // The same bytes selected (where the caret stands aside).
+    bool selectsAlike(const TextSelection& other) const
+    {
+        return (empty() && other.empty()) || (start() == other.start() && end() == other.end());
+    }
 };
 
 // The text of a box with its caret, selection and undo history; everything a
@@ -42,6 +60,7 @@ class TextEditor
 
     std::size_t caret() const { return caret_; }
     std::size_t anchor() const { return anchor_; }
+    TextSelection selection() const { return {anchor_, caret_}; }
     bool hasSelection() const { return caret_ != anchor_; }
     std::size_t selectionStart() const { return std::min(caret_, anchor_); }
     std::size_t selectionEnd() const { return std::max(caret_, anchor_); }
@@ -70,8 +89,8 @@ class TextEditor
 
   private:
     TextChange apply(std::size_t position, std::size_t length, const PieceText::Pieces& inserted);
-    // Keeps a position off the middle of a CR LF pair and inside the text.
-    std::size_t settle(std::size_t position) const;
+    // The position kept inside the text and off the middle of a CR LF pair.
+    std::size_t validCaretPosition(std::size_t position) const;
     bool inLineBreak(std::size_t position) const;
 
     bool multiLine_;

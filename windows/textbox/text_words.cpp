@@ -37,28 +37,30 @@ std::size_t nextWordStart(const PieceText& text, std::size_t position, bool mult
         const int next = position + 1 < size ? text.at(position + 1) : noNextByte;
         return position + std::max<std::size_t>(1, lineBreakLength(text.at(position), next));
     }
+    const std::size_t limit = std::min(size, position + longestWordRun);
     if (first != ByteClass::Blank) {
-        while (position < size && classAt(text, position, multiLine) == first)
+        while (position < limit && classAt(text, position, multiLine) == first)
             ++position;
     }
-    while (position < size && classAt(text, position, multiLine) == ByteClass::Blank)
+    while (position < limit && classAt(text, position, multiLine) == ByteClass::Blank)
         ++position;
     return position;
 }
 
 std::size_t previousWordStart(const PieceText& text, std::size_t position, bool multiLine)
 {
-    while (position > 0 && classAt(text, position - 1, multiLine) == ByteClass::Blank)
+    const std::size_t limit = position > longestWordRun ? position - longestWordRun : 0;
+    while (position > limit && classAt(text, position - 1, multiLine) == ByteClass::Blank)
         --position;
-    if (position == 0)
-        return 0;
+    if (position == limit)
+        return limit;
     const ByteClass before = classAt(text, position - 1, multiLine);
     if (before == ByteClass::LineBreak) {
         const bool crLf =
             position >= 2 && lineBreakLength(text.at(position - 2), text.at(position - 1)) == 2;
         return position - (crLf ? 2 : 1);
     }
-    while (position > 0 && classAt(text, position - 1, multiLine) == before)
+    while (position > limit && classAt(text, position - 1, multiLine) == before)
         --position;
     return position;
 }
@@ -76,9 +78,11 @@ std::pair<std::size_t, std::size_t> wordAround(const PieceText& text, std::size_
         return {position, position};
     std::size_t first = position;
     std::size_t second = position + 1;
-    while (first > 0 && classAt(text, first - 1, multiLine) == kind)
+    const std::size_t lowest = position > longestWordRun ? position - longestWordRun : 0;
+    const std::size_t highest = std::min(size, position + longestWordRun);
+    while (first > lowest && classAt(text, first - 1, multiLine) == kind)
         --first;
-    while (second < size && classAt(text, second, multiLine) == kind)
+    while (second < highest && classAt(text, second, multiLine) == kind)
         ++second;
     return {first, second};
 }

@@ -18,6 +18,11 @@ enum class ByteClass
 
 ByteClass byteClassOf(unsigned char byte, bool multiLine);
 
+// A run of one class longer than this is taken a piece of this length at a
+// time, so that a move or a selection by words never scans a whole text
+// that has no blank.
+inline constexpr std::size_t longestWordRun = 4096;
+
 // The start of the next word after position (Ctrl+Right).
 std::size_t nextWordStart(const PieceText& text, std::size_t position, bool multiLine);
 // The start of the word before position (Ctrl+Left).

@@ -12,29 +12,6 @@ namespace {
 
 constexpr std::size_t noBlank = static_cast<std::size_t>(-1);
 
-} // namespace
-
-void VisualLines::setLayout(const ByteWidths& widths, qreal width)
-{
-    widths_ = &widths;
-    width_ = width;
-    // Starts after a line feed don't depend on the width; the others do.
-    std::erase_if(checkpoints_, [](const Checkpoint& c) { return !c.afterLineFeed; });
-}
-
-void VisualLines::clear()
-{
-    checkpoints_.clear();
-}
-
-std::size_t VisualLines::maxLineBytes() const
-{
-    const qreal narrowest = widths_ ? widths_->narrowest() : 1;
-    return static_cast<std::size_t>(std::max<qreal>(0, width_) / narrowest) + 4;
-}
-
-namespace {
-
 // The byte classes the wrapping loop tells apart, looked up in one table.
 enum ByteKind : unsigned char
 {
@@ -57,6 +34,29 @@ constexpr std::array<ByteKind, 256> byteKinds = makeByteKinds();
 
 } // namespace
 
+void VisualLines::setLayout(const ByteWidths& widths, qreal width)
+{
+    widths_ = &widths;
+    width_ = width;
+}
+
+std::size_t VisualLines::maxLineBytes() const
+{
+    const qreal narrowest = widths_ ? widths_->narrowest() : 1;
+    return static_cast<std::size_t>(std::max<qreal>(0, width_) / narrowest) + 4;
+}
+
+bool VisualLines::isAnchorLineStart(std::size_t position) const
+{
+    const std::size_t size = text_.size();
+    if (position == 0 || position >= size || position % spacing_ != 0)
+        return false;
+    // A CR LF across the anchor is one line break, which the caret never splits.
+    if (lineBreakLength(text_.at(position - 1), text_.at(position)) == 2)
+        return false;
+    return !text_.findBackward('\n', position - spacing_, position);
+}
+
 VisualLine VisualLines::lineAt(std::size_t start) const
 {
     const std::size_t size = text_.size();
@@ -76,9 +76,17 @@ VisualLine VisualLines::lineAt(std::size_t start) const
     const auto limit = static_cast<std::int64_t>(std::floor(width_ * ByteWidths::unitsPerPixel));
     std::int64_t x = 0;
     std::size_t blankEnd = noBlank;
+    std::size_t anchor = (start / spacing_ + 1) * spacing_;
     std::size_t spanStart = start;
     while (spanStart < size) {
-        const std::string_view span = text_.spanAt(spanStart);
+        if (spanStart == anchor) {
+            if (isAnchorLineStart(anchor))
+                return {start, anchor, anchor, false, true};
+            anchor += spacing_;
+        }
+        std::string_view span = text_.spanAt(spanStart);
+        // Each span ends at the next anchor, so that the loop below never passes one.
+        span = span.substr(0, std::min(span.size(), anchor - spanStart));
         const auto* bytes = reinterpret_cast<const unsigned char*>(span.data());
         for (std::size_t i = 0; i < span.size(); ++i) {
             const unsigned char byte = bytes[i];
@@ -111,74 +119,36 @@ VisualLine VisualLines::lineAt(std::size_t start) const
     return {start, size, size, true, false};
 }
 
+std::size_t VisualLines::wrapOrigin(std::size_t position) const
+{
+    if (position == 0)
+        return 0;
+    const std::size_t anchor = position / spacing_ * spacing_;
+    const std::size_t from = anchor >= spacing_ ? anchor - spacing_ : 0;
+    if (const auto lineFeed = text_.findBackward('\n', from, position))
+        return *lineFeed + 1;
+    // No LF since a spacing before the anchor: the anchor starts a line,
+    // unless it splits a CR LF, whose line is that of the byte before.
+    if (anchor == 0 || isAnchorLineStart(anchor))
+        return anchor;
+    return wrapOrigin(anchor - 1);
+}
+
 std::size_t VisualLines::lineStartOf(std::size_t position) const
 {
     position = std::min(position, text_.size());
-    const auto after =
-        std::upper_bound(checkpoints_.begin(), checkpoints_.end(), position,
-                         [](std::size_t p, const Checkpoint& c) { return p < c.position; });
-    std::size_t known = after == checkpoints_.begin() ? 0 : std::prev(after)->position;
-    std::size_t start = known;
-    if (const auto lineFeed = text_.findBackward('\n', known, position))
-        start = *lineFeed + 1;
-    known = start;
-
+    std::size_t start = wrapOrigin(position);
     while (true) {
         const VisualLine line = lineAt(start);
         if (line.last || line.next > position)
             return start;
         start = line.next;
-        // Starts in the middle of a line of text are kept further apart: an
-        // edit before them drops them up to the next line feed.
-        const bool afterLineFeed = !line.wrapped;
-        const std::size_t spacing = afterLineFeed ? spacing_ : 2 * spacing_;
-        if (start - known >= spacing && remember(start, afterLineFeed))
-            known = start;
     }
 }
 
 std::size_t VisualLines::previousLineStart(std::size_t start) const
 {
     return start == 0 ? 0 : lineStartOf(start - 1);
-}
-
-bool VisualLines::remember(std::size_t lineStart, bool afterLineFeed) const
-{
-    const auto at =
-        std::lower_bound(checkpoints_.begin(), checkpoints_.end(), lineStart,
-                         [](const Checkpoint& c, std::size_t p) { return c.position < p; });
-    if (at != checkpoints_.end() && at->position - lineStart < spacing_)
-        return false;
-    if (at != checkpoints_.begin() && lineStart - std::prev(at)->position < spacing_)
-        return false;
-    checkpoints_.insert(at, {lineStart, afterLineFeed});
-    return true;
-}
-
-void VisualLines::textReplaced(std::size_t position, std::size_t removed, std::size_t inserted)
-{
-    // How a line wraps depends on its bytes up to the first that does not fit,
-    // so a start shortly before the edit may move as well.
-    const std::size_t guard = maxLineBytes();
-    const std::size_t unaffected = position > guard ? position - guard : 0;
-    const std::size_t editEnd = position + removed;
-    bool lineFeedSeen = false;
-    std::vector<Checkpoint> kept;
-    kept.reserve(checkpoints_.size());
-    for (Checkpoint c : checkpoints_) {
-        if (c.position <= unaffected) {
-            kept.push_back(c);
-        } else if (c.position <= position) {
-            if (c.afterLineFeed)
-                kept.push_back(c);
-        } else if (c.position > editEnd) {
-            // After the edit, wrapping matches again from the first line feed on.
-            lineFeedSeen = lineFeedSeen || c.afterLineFeed;
-            if (lineFeedSeen)
-                kept.push_back({c.position - removed + inserted, c.afterLineFeed});
-        }
-    }
-    checkpoints_ = std::move(kept);
 }
 
 } // namespace quorvel

@@ -4,7 +4,6 @@
 #include "piece_text.h"
 
 #include <cstddef>
-#include <vector>
 
 namespace quorvel {
 
@@ -27,19 +26,25 @@ struct VisualLine
 // break after LF (a CR just before it belongs to the break) and, when too wide,
 // after the last blank that fits or else before the byte that does not fit.
 //
-// Finding the line that holds a position means wrapping from the start of its
-// line of text; for very long lines the starts of some wrapped lines are kept
-// as checkpoints on the way, so that later look-ups start near the position.
+// A line of text longer than the anchor spacing also starts a new line at each
+// anchor: each position that is a whole multiple of the spacing and has no LF
+// in the spacing's worth of bytes before it. Without anchors, where a line
+// wraps would depend on every byte from the start of its line of text, so
+// that finding the line of a far position, or of any position after an edit
+// near the start, would mean wrapping a whole 100 MB line. With them, the
+// line holding any position is found by wrapping at most about twice the
+// spacing, and an edit moves wrap points only up to the next anchor. Lines of
+// text shorter than the spacing wrap exactly as without anchors.
 class VisualLines
 {
   public:
-    // Checkpoints are kept about checkpointSpacing bytes apart; a look-up
-    // wraps at most a few times that many bytes.
-    explicit VisualLines(const PieceText& text, std::size_t checkpointSpacing = 4096)
-        : text_(text), spacing_(checkpointSpacing)
+    static constexpr std::size_t defaultAnchorSpacing = 64 * 1024;
+
+    explicit VisualLines(const PieceText& text, std::size_t anchorSpacing = defaultAnchorSpacing)
+        : text_(text), spacing_(anchorSpacing)
     {}
 
-    // Sets the widths and the width lines wrap at; forgets what depended on them.
+    // Sets the widths and the width lines wrap at.
     void setLayout(const ByteWidths& widths, qreal width);
     qreal width() const { return width_; }
 
@@ -50,28 +55,21 @@ class VisualLines
     std::size_t lineStartOf(std::size_t position) const;
     std::size_t previousLineStart(std::size_t start) const;
 
-    // The text changed: [position, position + removed) became inserted bytes.
-    void textReplaced(std::size_t position, std::size_t removed, std::size_t inserted);
-    // The whole text was replaced.
-    void clear();
+    // Whether an anchor at position, a multiple of the spacing, starts a line.
+    bool isAnchorLineStart(std::size_t position) const;
 
     // No line covers more bytes than this, line break included.
     std::size_t maxLineBytes() const;
 
   private:
-    struct Checkpoint
-    {
-        std::size_t position;
-        bool afterLineFeed;
-    };
-    // Keeps lineStart as a checkpoint unless one is near; true when kept.
-    bool remember(std::size_t lineStart, bool afterLineFeed) const;
+    // A line start at or before position from which wrapping reaches it:
+    // the start of its line of text, or the anchor it follows.
+    std::size_t wrapOrigin(std::size_t position) const;
 
     const PieceText& text_;
     std::size_t spacing_;
     const ByteWidths* widths_ = nullptr;
     qreal width_ = 0;
-    mutable std::vector<Checkpoint> checkpoints_; // sorted by position
 };
 
 } // namespace quorvel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+#include <utility>
+#include <vector>
+
+class QObject;
+
+namespace quorvel::testing {
+
+// One event as the accessibility layer received it, with what an assistive
+// client would read from it.
+struct ToldEvent
+{
+    QAccessible::Event type = QAccessible::InvalidEvent;
+    QObject* object = nullptr;
+    int position = -1; // of a caret move, an insertion or a removal
+    QString text;      // inserted, removed, or the new text of an update
+    int selectionStart = -1;
+    int selectionEnd = -1;
+};
+
+// Turns accessibility on, as a screen reader on the desktop does, and keeps
+// every event the accessibility layer receives while it lives, in order.
+class AccessibilityEvents
+{
+  public:
+    AccessibilityEvents();
+    ~AccessibilityEvents();
+    AccessibilityEvents(const AccessibilityEvents&) = delete;
+    AccessibilityEvents& operator=(const AccessibilityEvents&) = delete;
+
+    std::vector<ToldEvent> events;
+
+    // The caret positions told for object, in order.
+    std::vector<int> caretMoves(const QObject* object) const;
+    // The selections told for object, as [start, end), in order.
+    std::vector<std::pair<int, int>> selections(const QObject* object) const;
+    void clear() { events.clear(); }
+
+  private:
+    static void record(QAccessibleEvent* event);
+
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+} // namespace quorvel::testing
