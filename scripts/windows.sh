@@ -58,14 +58,8 @@ bash scripts/windows/googletest.sh "$arch" "$googletest"
 build=$root/build-windows-$arch
 mkdir -p "$build"
 source scripts/windows/wine-env.sh
-make_wine_run "$build" "$arch" "$build/wine-prefix"
+make_wine_run "$build" "$arch" "$build/wine-prefix" --test-fonts
 make_wine_prefix "$build/wine-run"
-
-# Qt's offscreen platform on Windows finds fonts only in one folder; the
-# tests get the Linux desktop's default face there, as on Linux.
-mkdir -p "$build/test-fonts"
-ln -sf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
-    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$build/test-fonts/"
 
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release \
@@ -77,8 +71,7 @@ cmake --build "$build" --parallel "$(nproc)"
 
 (
     cd "$build"
-    QT_QPA_FONTDIR="Z:${build//\//\\}\\test-fonts" \
-        ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 300
 )
 bash scripts/windows/session-smoke.sh "$build" "$arch"
 bash scripts/windows/installer-smoke.sh "$build" "$arch" "$build/quorvel-1.0-$flavour-setup.exe"
