@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QStyle>
 #include <QStyleFactory>
 
 namespace quorvel {
@@ -25,8 +26,12 @@ void addBuiltInFonts()
 
 void applyProgramLook(QApplication& application)
 {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         application.setStyle(fusion);
+        // The style's own colours, not the system's (Windows gives its own
+        // window grey), so that every window looks the same everywhere.
+        application.setPalette(fusion->standardPalette());
+    }
     if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
         addBuiltInFonts();
     // Liberation Sans has the metrics of the fonts the layout was drawn for.
