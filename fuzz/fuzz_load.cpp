@@ -1,61 +1,39 @@
-// Any file content loads as exactly its bytes, followed by one CR LF unless
-// it is empty or already ends in CR LF.
+// Whatever the file is, loading it either gives exactly its bytes, followed
+// by one CR LF unless it is empty or already ends in CR LF, or refuses it
+// with a message that names it and says why, leaving the input box empty;
+// and the load changes nothing in the folder. The input chooses the kind of
+// file (regular, folder, FIFO, link, too large, vanished) and its bytes.
 
 #include "fake_controls.h"
 #include "fuzz_check.h"
+#include "scratch_folder.h"
 #include "text_load.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <optional>
 #include <string>
-#include <unistd.h>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
 using quorvel::AnsiText;
 using quorvel::TextBox;
 
-// A folder of this process's own under the temporary folder, holding the one
-// file that every input is written to.
-class ScratchFile
+enum class Kind
 {
-  public:
-    ScratchFile()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quorvel-fuzz-XXXXXX").string();
-        FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
-        folder_ = pattern;
-        path_ = folder_ / "input.txt";
-    }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-    ~ScratchFile()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    const std::filesystem::path& path() const { return path_; }
-
-    void write(const std::uint8_t* data, std::size_t size) const
-    {
-        const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        FUZZ_CHECK(fd >= 0);
-        while (size > 0) {
-            const ssize_t written = ::write(fd, data, size);
-            FUZZ_CHECK(written > 0);
-            data += written;
-            size -= static_cast<std::size_t>(written);
-        }
-        FUZZ_CHECK(::close(fd) == 0);
-    }
-
-  private:
-    std::filesystem::path folder_;
-    std::filesystem::path path_;
+    Regular,
+    LinkToRegular,
+    Folder,
+    LinkToFolder,
+    Fifo,
+    TooLarge,
+    Vanished,
+    DanglingLink,
+    kMaxValue = DanglingLink, // for FuzzedDataProvider
 };
 
 AnsiText expectedText(const AnsiText& bytes)
@@ -65,23 +43,85 @@ AnsiText expectedText(const AnsiText& bytes)
     return bytes.empty() || endsInCrLf ? bytes : bytes + "\r\n";
 }
 
+// Makes the file of the kind asked for and returns the message its load
+// must show, or nothing when it must load.
+std::optional<std::string> make(Kind kind, const quorvel::testing::ScratchFolder& folder,
+                                const AnsiText& bytes)
+{
+    const fs::path file = folder.path() / "input.txt";
+    const fs::path target = folder.path() / "target";
+    const std::string cannot = "Cannot open input.txt: ";
+    switch (kind) {
+    case Kind::Regular:
+        folder.write("input.txt", bytes);
+        return std::nullopt;
+    case Kind::LinkToRegular:
+        folder.write("target", bytes);
+        fs::create_symlink(target, file);
+        return std::nullopt;
+    case Kind::Folder:
+        fs::create_directory(file);
+        return cannot + "it is a folder, not a file.";
+    case Kind::LinkToFolder:
+        fs::create_directory(target);
+        fs::create_symlink(target, file);
+        return cannot + "it is a folder, not a file.";
+    case Kind::Fifo:
+        FUZZ_CHECK(::mkfifo(file.c_str(), 0600) == 0);
+        return cannot + "it is not a regular file.";
+    case Kind::TooLarge:
+        folder.write("input.txt", bytes);
+        fs::resize_file(file, quorvel::kMaxLoadBytes + 1 + bytes.size());
+        return cannot + "the file is larger than 256 MiB.";
+    case Kind::Vanished:
+        folder.write("input.txt", bytes);
+        fs::remove(file);
+        return cannot + "No such file or directory.";
+    case Kind::DanglingLink:
+        fs::create_symlink(target, file);
+        return cannot + "No such file or directory.";
+    }
+    return std::nullopt;
+}
+
+// Every entry of the folder with its kind and size.
+std::vector<std::string> stateOf(const fs::path& folder)
+{
+    std::vector<std::string> state;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto status = entry.symlink_status();
+        std::string line = entry.path().filename().string() + " " +
+                           std::to_string(static_cast<int>(status.type()));
+        if (status.type() == fs::file_type::regular)
+            line += " " + std::to_string(fs::file_size(entry.path()));
+        state.push_back(line);
+    }
+    std::sort(state.begin(), state.end());
+    return state;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const ScratchFile file;
-    file.write(data, size);
-    const AnsiText bytes(reinterpret_cast<const char*>(data), size);
-    const AnsiText expected = expectedText(bytes);
-
-    const quorvel::LoadResult result = quorvel::readTextFile(file.path());
-    FUZZ_CHECK(result.ok());
-    FUZZ_CHECK(result.text == expected);
+    FuzzedDataProvider input(data, size);
+    const Kind kind = input.ConsumeEnum<Kind>();
+    const AnsiText bytes = input.ConsumeRemainingBytesAsString();
+    const quorvel::testing::ScratchFolder folder;
+    const std::optional<std::string> refusal = make(kind, folder, bytes);
+    const fs::path file = folder.path() / "input.txt";
+    const auto before = stateOf(folder.path());
 
     quorvel::testing::FakeControls controls;
     controls.setText(TextBox::Before, "what was there before");
-    quorvel::loadTextFile(file.path(), controls);
-    FUZZ_CHECK(controls.messages.empty());
-    FUZZ_CHECK(controls.text(TextBox::Before) == expected);
+    quorvel::loadTextFile(file, controls);
+    if (refusal) {
+        FUZZ_CHECK(controls.messages == std::vector<std::string>{*refusal});
+        FUZZ_CHECK(controls.text(TextBox::Before).empty());
+    } else {
+        FUZZ_CHECK(controls.messages.empty());
+        FUZZ_CHECK(controls.text(TextBox::Before) == expectedText(bytes));
+    }
+    FUZZ_CHECK(stateOf(folder.path()) == before);
     return 0;
 }

@@ -11,7 +11,7 @@ if [[ ${1:-} == --build ]]; then
     shift
     packages+=(
         build-essential cmake pkgconf
-        qt6-base-dev qt6-base-private-dev libgl-dev
+        qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libxcb1-dev
         libgtest-dev libgmock-dev
         fonts-liberation2
     )

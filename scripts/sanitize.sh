@@ -10,7 +10,7 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 
-bash scripts/install-packages.sh --build desktop-file-utils appstream dpkg-dev file
+bash scripts/install-packages.sh --build desktop-file-utils appstream dpkg-dev file strace python3
 
 cmake --preset asan -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}"
 cmake --build --preset asan --parallel "$(nproc)"

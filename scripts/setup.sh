@@ -5,7 +5,7 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 
-bash scripts/install-packages.sh --build libbenchmark-dev desktop-file-utils appstream dpkg-dev file
+bash scripts/install-packages.sh --build libbenchmark-dev desktop-file-utils appstream dpkg-dev file strace python3
 
 # CI sets QUORVEL_WERROR=ON, so that a new warning fails it.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}"

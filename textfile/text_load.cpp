@@ -3,35 +3,33 @@
 #include "file_message.h"
 #include "native_file.h"
 
+#include <algorithm>
+
 namespace quorvel {
 namespace {
 
-// Reads into buffer, which the caller has sized to what the file measured,
-// until the end of the file or a failure; returns the reason of a failure.
-// A file that grew since it was measured is read on, but no further than
-// just past limit.
+// Reads the rest of the file onto the end of buffer, until the end of the
+// file or a failure; returns the reason of a failure. The buffer grows a
+// piece at a time, each piece read into while it is still in cache: a
+// std::string can't grow without filling what it adds, and filling the whole
+// size first would write every byte twice. A file that grew since it was
+// measured is read on, but no further than just past limit.
 std::optional<std::string> readAll(InputFile& file, AnsiText& buffer, std::size_t limit)
 {
-    std::size_t filled = 0;
-    while (filled < buffer.size()) {
-        const auto got = file.read(buffer.data() + filled, buffer.size() - filled);
-        if (!got)
-            return file.failure();
-        if (*got == 0)
-            break;
-        filled += *got;
-    }
-    buffer.resize(filled);
-    // The end of the file is confirmed through a small buffer of its own, so
-    // that the usual case never grows the text and copies it.
-    char more[64 * 1024];
+    constexpr std::size_t kPiece = 256 * 1024;
     while (buffer.size() <= limit) {
-        const auto got = file.read(more, sizeof more);
-        if (!got)
+        const std::size_t at = buffer.size();
+        // Within what was reserved, so that growing never moves the bytes.
+        const std::size_t room = buffer.capacity() > at ? buffer.capacity() - at : kPiece;
+        buffer.resize(at + std::min(kPiece, room));
+        const std::optional<std::size_t> got = file.read(buffer.data() + at, buffer.size() - at);
+        if (!got) {
+            buffer.resize(at);
             return file.failure();
+        }
+        buffer.resize(at + *got);
         if (*got == 0)
             break;
-        buffer.append(more, *got);
     }
     return std::nullopt;
 }
@@ -65,9 +63,9 @@ LoadResult readTextFile(const std::filesystem::path& file)
         return failure(file, "Cannot open", kTooLarge);
 
     LoadResult result;
-    // Room for the CR LF that may be appended, so that it costs no copy.
+    // Room for the CR LF that may be appended, and for the read that finds
+    // the end of the file, so that neither costs a copy.
     result.text.reserve(static_cast<std::size_t>(input.size()) + 2);
-    result.text.resize(static_cast<std::size_t>(input.size()));
     if (auto reason = readAll(input, result.text, kMaxLoadBytes))
         return failure(file, "Cannot read", *reason);
     if (result.text.size() > kMaxLoadBytes)

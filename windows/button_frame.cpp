@@ -1,23 +1,41 @@
 #include "button_frame.h"
 
-namespace quorvel {
+#include "accessible_roles.h"
 
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace quorvel {
 ButtonFrame::ButtonFrame(const QString& frameName, const QString& buttonName,
                          const QString& caption, QRect frameGeometry, QSize buttonSize,
                          QWidget* parent)
     : QFrame(parent), button_(new QPushButton(caption, this))
 {
+    installAccessibleRoles();
     setObjectName(frameName);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setGeometry(frameGeometry);
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(withoutMnemonic(caption));
 
     button_->setObjectName(buttonName);
     button_->setAccessibleName(withoutMnemonic(caption));
-    button_->setAutoDefault(false);
+    // Return and Enter press the button that has the focus, as Space does.
+    // (Outside a QDialog an auto-default button is never drawn as default.)
+    button_->setAutoDefault(true);
     button_->setGeometry(QRect(contentsRect().topLeft(), buttonSize));
+}
+
+void ButtonFrame::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 QString withoutMnemonic(const QString& caption)

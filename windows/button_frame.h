@@ -8,8 +8,11 @@
 namespace quorvel {
 
 // A sunken picture box that frames one push button in its top-left corner.
-// Like the original picture boxes, the frame itself takes focus in the tab
-// chain.
+// The frame is a tab stop of its own, just before its button, so that the
+// tab order of the layout (which counts frame and button apart) is kept. It
+// shows its focus with the style's focus rectangle in its 2-pixel border,
+// the one part the button leaves free, and is reported to a screen reader
+// as an unnamed grouping, so that the button's name is heard once.
 class ButtonFrame : public QFrame
 {
     Q_OBJECT
@@ -19,6 +22,9 @@ class ButtonFrame : public QFrame
                 QRect frameGeometry, QSize buttonSize, QWidget* parent);
 
     QPushButton* button() const { return button_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     QPushButton* button_;

@@ -1,5 +1,6 @@
 #include "cipher_window.h"
 
+#include "accessible_roles.h"
 #include "ansi_text_box.h"
 #include "button_frame.h"
 #include "cipher_run.h"
@@ -8,6 +9,7 @@
 #include "file_dialog.h"
 #include "file_path.h"
 #include "picture_paths.h"
+#include "program_look.h"
 #include "text_load.h"
 #include "text_save.h"
 #include "twips.h"
@@ -37,14 +39,13 @@ QLabel* makeLabel(const QString& name, const QString& caption, QRect geometry, Q
 void makeLine(const QString& name, int leftTwips, int rightTwips, int topTwips, QColor colour,
               QWidget* parent)
 {
-    auto* line = new QWidget(parent);
+    auto* line = new SeparatorLine(parent);
     line->setObjectName(name);
     line->setGeometry(px(leftTwips), px(topTwips), px(rightTwips) - px(leftTwips), 1);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
-    line->setAccessibleName(QStringLiteral("Separator"));
 }
 
 QLabel* makePicture(const QString& name, const char* resource, const QString& shows, QRect geometry,
@@ -85,10 +86,12 @@ AnsiTextBox* makeTextBox(const QString& name, const QString& accessibleName,
 } // namespace
 
 CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services, QWidget* parent)
-    : QWidget(parent), kind_(kind), services_(services)
+    : QWidget(parent), services_(services)
 {
     const CipherWindowTexts& texts = cipherWindowTexts(kind);
     setObjectName(texts.objectName);
+    applyWindowLook(*this);
+    installAccessibleRoles();
     setWindowTitle(texts.caption);
     setWindowFrame(*this, true);
     setFixedSize(pxSize(4500, 6135));
@@ -107,18 +110,26 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
 
     makeLine(QStringLiteral("Line1"), 120, 4320, 600, QColor(128, 128, 128), this);
     makeLine(QStringLiteral("Line2"), 120, 4320, 615, Qt::white, this);
-    makeLabel(QStringLiteral("Label2"), texts.fileLabel, pxRect(120, 720, 1095, 255), this);
+    QLabel* fileLabel =
+        makeLabel(QStringLiteral("Label2"), texts.fileLabel, pxRect(120, 720, 1095, 255), this);
     fileName_ = makeLineEdit(QStringLiteral("txtFileName"), QStringLiteral("File name"),
                              pxRect(120, 960, 3135, 285), this);
+    // A label's buddy is the box it names, for a screen reader's
+    // labelled-by relation.
+    fileLabel->setBuddy(fileName_);
     auto* browseFrame = new ButtonFrame(QStringLiteral("Picture2"), QStringLiteral("Command2"),
                                         QStringLiteral("&Browse"), pxRect(3360, 940, 1035, 315),
                                         pxSize(975, 255), this);
 
-    makeLabel(QStringLiteral("Label3"), QStringLiteral("Password (numbrers only):"),
-              pxRect(120, 1320, 1935, 255), this);
+    // "numbrers" is the label's own spelling, kept as the program has always shown it.
+    QLabel* passwordLabel =
+        makeLabel(QStringLiteral("Label3"), QStringLiteral("Password (numbrers only):"),
+                  pxRect(120, 1320, 1935, 255), this);
     QLineEdit* password = makeLineEdit(QStringLiteral("txtPassword"), QStringLiteral("Password"),
                                        pxRect(120, 1560, 3135, 285), this);
     password->setEchoMode(QLineEdit::Password);
+    password->setAccessibleDescription(QStringLiteral("A number from 0 to 255"));
+    passwordLabel->setBuddy(password);
     auto* runFrame =
         new ButtonFrame(QStringLiteral("Picture1"), QStringLiteral("cmdEncrypt"), texts.runCaption,
                         pxRect(3360, 1545, 1035, 315), pxSize(975, 255), this);
@@ -131,11 +142,13 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
         makeTextBox(QStringLiteral("txtBEfore"), QStringLiteral("Text before"),
                     AnsiTextBox::LineMode::MultiLine, pxRect(360, 2160, 3975, 1575), this);
     makePicture(QStringLiteral("Image1"), pictures::before, QStringLiteral("BEFORE"),
-                pxRect(120, 2250, 195, 1425), this);
+                pxRect(120, 2250, 195, 1425), this)
+        ->setBuddy(before);
     AnsiTextBox* after = makeTextBox(QStringLiteral("txtAfter"), QStringLiteral("Text after"),
                                      texts.afterMode, pxRect(360, 3840, 3975, 1575), this);
     makePicture(QStringLiteral("Image2"), pictures::after, QStringLiteral("AFTER"),
-                pxRect(120, 3930, 195, 1425), this);
+                pxRect(120, 3930, 195, 1425), this)
+        ->setBuddy(after);
 
     auto* saveFrame =
         new ButtonFrame(QStringLiteral("Picture3"), QStringLiteral("Command3"), texts.saveCaption,
@@ -153,6 +166,7 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
     progress->setAccessibleName(QStringLiteral("Progress"));
 
     // The tab chain as listed; controls that can't take focus are passed.
+    // The window opens with the focus at the start of the chain.
     QWidget* previous = nullptr;
     for (const QString& name : texts.tabOrder) {
         auto* widget = findChild<QWidget*>(name);
@@ -160,6 +174,8 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
             continue;
         if (previous != nullptr)
             setTabOrder(previous, widget);
+        else
+            widget->setFocus();
         previous = widget;
     }
 
@@ -223,6 +239,8 @@ void CipherWindow::dropEvent(QDropEvent* event)
     if (!file)
         return;
     event->acceptProposedAction();
+    // A drop chooses the file as Browse does, so the next dialog offers it.
+    heldFileName_ = *file;
     load(*file);
 }
 

@@ -26,8 +26,6 @@ class CipherWindow : public QWidget
     CipherWindow(CipherWindowKind kind, const WindowServices& services, QWidget* parent = nullptr);
     ~CipherWindow() override;
 
-    CipherWindowKind kind() const { return kind_; }
-
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -39,7 +37,6 @@ class CipherWindow : public QWidget
     void back();
     void load(const QString& path);
 
-    CipherWindowKind kind_;
     WindowServices services_;
     // The name the file dialog holds: chosen last in either dialog.
     QString heldFileName_;

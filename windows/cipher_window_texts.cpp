@@ -19,6 +19,7 @@ const CipherWindowTexts& cipherWindowTexts(CipherWindowKind kind)
     };
     static const CipherWindowTexts decrypt{
         QStringLiteral("Form3"),
+        // The Decrypt window's caption begins in lower case; it always has.
         QStringLiteral("quorvel 1.0"),
         QStringLiteral("Decrypt"),
         false,

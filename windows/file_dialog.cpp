@@ -8,27 +8,34 @@
 
 namespace quorvel {
 
-QtFileDialog::QtFileDialog() = default;
+namespace {
 
-QtFileDialog::~QtFileDialog() = default;
-
-void QtFileDialog::keepSettingsPrivate()
+// Qt's file dialog reads the user's Qt settings ("QtProject") when it opens
+// and writes its history of folders there when it is destroyed, at the end
+// of every Browse and every Save. The program keeps no state, so the user
+// scope of Qt's settings is sent to a folder inside /dev/null, which can
+// never exist: reading finds nothing, and the write fails before any file or
+// folder is made, so nothing of a dialog reaches the disk at all, however
+// the program ends.
+void keepNoSettings()
 {
-    // Made when the first dialog opens, so a run that opens none leaves no
-    // folder behind even when it does not end normally.
-    if (settingsFolder_)
-        return;
-    settingsFolder_ = std::make_unique<QTemporaryDir>();
-    if (settingsFolder_->isValid()) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_->path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_->path());
-    }
+#ifdef Q_OS_UNIX
+    const QString nowhere = QStringLiteral("/dev/null/quorvel-keeps-no-settings");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+#endif
+}
+
+} // namespace
+
+QtFileDialog::QtFileDialog()
+{
+    keepNoSettings();
 }
 
 std::optional<QString> QtFileDialog::choose(Purpose purpose, QWidget* parent,
                                             const QString& heldName)
 {
-    keepSettingsPrivate();
     const bool opening = purpose == Purpose::Open;
     // Outlives the dialog, which stores its state when it is destroyed.
     const UserRegistryShield shield;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QTemporaryDir>
-#include <memory>
 #include <optional>
 
 class QWidget;
@@ -32,22 +30,16 @@ class FileDialog
 // Qt's own file dialog, offering text files. Qt's dialog stores the folders
 // it visited in the user's Qt settings when it closes, and the desktop's
 // dialogs add the chosen files to recently used lists; the program keeps no
-// state, so neither is let through: Qt's user settings go to a private
-// folder that is removed with this object, and the desktop's dialog is not
+// state, so neither is let through: from the moment this object is made, Qt's
+// user settings can't be written anywhere, and the desktop's dialog is not
 // used. One object serves the whole program.
 class QtFileDialog : public FileDialog
 {
   public:
     QtFileDialog();
-    ~QtFileDialog() override;
 
     std::optional<QString> choose(Purpose purpose, QWidget* parent,
                                   const QString& heldName) override;
-
-  private:
-    void keepSettingsPrivate();
-
-    std::unique_ptr<QTemporaryDir> settingsFolder_;
 };
 
 } // namespace quorvel

@@ -1,9 +1,11 @@
 #include "main_window.h"
 
+#include "accessible_roles.h"
 #include "button_frame.h"
 #include "navigation.h"
 #include "picture_paths.h"
 #include "program_icon.h"
+#include "program_look.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -15,6 +17,8 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     : QWidget(parent), services_(services)
 {
     setObjectName(QStringLiteral("Form1"));
+    applyWindowLook(*this);
+    installAccessibleRoles();
     setWindowTitle(QStringLiteral("Quorvel 1.0"));
     setWindowIcon(programIcon());
     setWindowFrame(*this, false);
@@ -39,6 +43,8 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     setTabOrder(decryptFrame, decryptFrame->button());
     setTabOrder(decryptFrame->button(), encryptFrame);
     setTabOrder(encryptFrame, encryptFrame->button());
+    // The window opens with the focus at the start of its tab order.
+    decryptFrame->setFocus();
 
     connect(encryptFrame->button(), &QPushButton::clicked, this,
             [this] { openCipherWindow(CipherWindowKind::Encrypt); });

@@ -2,6 +2,7 @@
 
 #include "cipher_window.h"
 #include "main_window.h"
+#include "task_bar_entry.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,14 +36,18 @@ QWidget* showCipherWindow(CipherWindowKind kind, const WindowServices& services)
 
 void setWindowFrame(QWidget& window, bool closeBox)
 {
-    // A tool window is what X11 window managers keep out of the task bar.
-    Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A dialog-type window: no minimise or maximise button, and every window
+    // manager keeps it in its window switcher. (A tool window, the other
+    // type that X11 desktops keep out of the task bar, is left out of the
+    // switcher by some of them, and can be minimised beyond recall.)
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeBox)
         flags |= Qt::WindowCloseButtonHint;
     window.setWindowFlags(flags);
-    // Qt leaves tool windows out of "the last window closed"; these are the
+    // Qt leaves dialogs out of "the last window closed"; these are the
     // program's main windows, so closing the last of them ends it.
     window.setAttribute(Qt::WA_QuitOnClose, true);
+    keepOutOfTaskBarWhereReachable(window);
 }
 
 } // namespace quorvel

@@ -18,7 +18,8 @@ QWidget* showMainWindow(const WindowServices& services);
 QWidget* showCipherWindow(CipherWindowKind kind, const WindowServices& services);
 
 // Window flags shared by the program's windows: a fixed frame with a
-// caption, no minimise or maximise button, kept out of the task bar.
+// caption, no minimise or maximise button, always within reach of the
+// window switcher, and out of the task bar where that can't lose it.
 void setWindowFrame(QWidget& window, bool closeBox);
 
 } // namespace quorvel

@@ -1,12 +1,22 @@
 #pragma once
 
 class QApplication;
+class QWidget;
 
 namespace quorvel {
 
-// The style and default font of every window: a fixed style, so that the
-// pixel layout looks alike on every desktop, and a sans-serif font small
-// enough for every caption to fit its button.
+// The style and icon of the whole program: a fixed style, so that the pixel
+// layout looks alike on every desktop. The file dialog and the message box
+// keep the desktop's font and colours.
 void applyProgramLook(QApplication& application);
+
+// The font and colours of one of the program's three windows, set on the
+// window itself so that a font or palette the desktop sets for the whole
+// program (as qt6ct does, before or after the windows are made) can't reach
+// it: the layout is measured in pixels for this font, and the fixed colours
+// (the dark grey title, the etched separators, the pictures on white) were
+// chosen for this light face. Call it first thing, before the window makes
+// its controls.
+void applyWindowLook(QWidget& window);
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the program's pictures: the XPM files embedded in the program and
-the PNG icons installed for the desktop and the Windows program icon. Run it after changing a drawing and
+the PNG and SVG icons installed for the desktop and the Windows program icon.
+Run it after changing a drawing and
 commit what it writes; the build only reads its output.
 
 Needs Python 3 and ImageMagick's `convert` (for the banner's letters).
@@ -15,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from banner import banner, WIDTH as BANNER_WIDTH, HEIGHT as BANNER_HEIGHT  # noqa: E402
 from image_files import ico_bytes, png_bytes, xpm_text  # noqa: E402
 from match_icon import match_icon, small_match_icon  # noqa: E402
+from match_svg import match_svg  # noqa: E402
 from resample import enlarge  # noqa: E402
 from word_pictures import word_picture, WIDTH as WORD_WIDTH, HEIGHT as WORD_HEIGHT  # noqa: E402
 
@@ -47,6 +49,7 @@ def main():
         if size == 32:
             write(os.path.join(ICONS, "quorvel-48.png"), png_bytes(48, 48, enlarge(icon, 32, 48)))
             icons.append((48, enlarge(icon, 32, 48)))
+    write(os.path.join(ICONS, "quorvel.svg"), match_svg())
     write(WINDOWS_ICON, ico_bytes(icons))
 
 

@@ -26,6 +26,21 @@ PALETTE = {
 }
 
 
+
+# The shapes on the 32-unit grid, shared with the scalable icon (match_svg.py).
+# The stick runs from the lower left (x, y) up to the head (x, y).
+STICK = (5.5, 30.5, 16.5, 22.0)
+STICK_HALF_WIDTH = 1.7
+OUTLINE = 0.9
+HEAD_CENTRE = (17.8, 21.0)
+HEAD_RADIUS = 3.0
+FLAMES = [  # outside in: (colour, base x, base y, radius, tip x, tip y)
+    ("flame_red", 19.6, 16.6, 5.4, 21.4, 5.8),
+    ("flame_orange", 19.7, 17.2, 4.0, 21.2, 8.8),
+    ("flame_yellow", 19.8, 17.8, 2.7, 21.0, 11.6),
+    ("flame_core", 19.9, 18.3, 1.3, 20.7, 14.2),
+]
+
 def _segment_distance(px, py, ax, ay, bx, by):
     dx, dy = bx - ax, by - ay
     t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
@@ -53,27 +68,37 @@ def _in_flame(px, py, base_x, base_y, radius, tip_x, tip_y):
     return across <= radius * (1.0 - along / length) ** 0.75
 
 
+SMOKE_STEPS = 80
+
+
+def smoke_half_width(t):
+    """Half the width of the wisp at t (0 at the flame, 1 at its end)."""
+    return max(1.5 - 0.9 * t, 0.55)
+
+
+def smoke_shade(t):
+    return "smoke_dark" if t < 0.35 else ("smoke" if t < 0.7 else "smoke_light")
+
+
 def _smoke_colour(px, py, s):
     """The smoke is one wisp curling up from beside the flame's tip, thick and
     dark near the flame and thin and pale further out."""
     best = None
-    steps = 80
-    previous = _wisp_point(0.0)
-    for i in range(steps):
-        t = (i + 1) / steps
-        point = _wisp_point(t)
+    previous = wisp_point(0.0)
+    for i in range(SMOKE_STEPS):
+        t = (i + 1) / SMOKE_STEPS
+        point = wisp_point(t)
         d = _segment_distance(px, py, previous[0] * s, previous[1] * s, point[0] * s,
                               point[1] * s)
-        half = (1.5 - 0.9 * t) * s
-        if d <= max(half, 0.55) and (best is None or t < best):
+        if d <= max(smoke_half_width(t) * s, 0.55) and (best is None or t < best):
             best = t
         previous = point
     if best is None:
         return None
-    return "smoke_dark" if best < 0.35 else ("smoke" if best < 0.7 else "smoke_light")
+    return smoke_shade(best)
 
 
-def _wisp_point(t):
+def wisp_point(t):
     """A cubic Bezier curve in S shape, from the flame up to the top right."""
     p0, p1, p2, p3 = (21.6, 7.6), (28.0, 5.5), (17.5, 2.8), (27.5, 0.2)
     u = 1.0 - t
@@ -117,18 +142,12 @@ def match_icon(size):
     """Returns the size x size pixels of the icon drawn from its shapes on a
     32-unit grid."""
     s = size / 32.0
-    # The stick runs from the lower left up to the head.
-    stick = tuple(c * s for c in (5.5, 30.5, 16.5, 22.0))
-    half_stick = 1.7 * s
-    outline = 0.9 * s
-    head_c = (17.8 * s, 21.0 * s)
-    head_r = 3.0 * s
-    flames = [  # outside in: (colour, base x, base y, radius, tip x, tip y)
-        ("flame_red", 19.6, 16.6, 5.4, 21.4, 5.8),
-        ("flame_orange", 19.7, 17.2, 4.0, 21.2, 8.8),
-        ("flame_yellow", 19.8, 17.8, 2.7, 21.0, 11.6),
-        ("flame_core", 19.9, 18.3, 1.3, 20.7, 14.2),
-    ]
+    stick = tuple(c * s for c in STICK)
+    half_stick = STICK_HALF_WIDTH * s
+    outline = OUTLINE * s
+    head_c = (HEAD_CENTRE[0] * s, HEAD_CENTRE[1] * s)
+    head_r = HEAD_RADIUS * s
+    flames = FLAMES
 
     pixels = []
     for y in range(size):

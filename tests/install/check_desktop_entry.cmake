@@ -32,6 +32,18 @@ foreach(size 16 32 48)
     endif()
 endforeach()
 
+set(svg "${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/${icon}.svg")
+if(NOT EXISTS "${svg}")
+    message(FATAL_ERROR "Icon=${icon} has no scalable icon: ${svg}")
+endif()
+
+# The windows' WM_CLASS is checked against it under a real X server
+# (scripts/window-managers.sh).
+entry_value(StartupWMClass window_class)
+if(NOT window_class STREQUAL "Quorvel")
+    message(FATAL_ERROR "StartupWMClass=${window_class}, expected Quorvel")
+endif()
+
 entry_value(Terminal terminal)
 if(NOT terminal STREQUAL "false")
     message(FATAL_ERROR "Terminal=${terminal}, expected false")

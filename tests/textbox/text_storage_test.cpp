@@ -130,6 +130,15 @@ void expectEveryPositionFindsItsLine(const VisualLines& layout,
     }
 }
 
+// The start of the line in lines that holds position.
+std::size_t lineHolding(const std::vector<VisualLine>& lines, std::size_t position)
+{
+    for (const VisualLine& line : lines)
+        if (line.last || line.next > position)
+            return line.start;
+    return lines.back().start;
+}
+
 std::vector<VisualLine> chainOf(const VisualLines& layout)
 {
     std::vector<VisualLine> lines{layout.lineAt(0)};
@@ -178,10 +187,20 @@ TEST(VisualLineLayout, LongLinesRestartAtEachAnchorAndEveryPositionFindsItsLine)
             const std::vector<VisualLine> expected =
                 wrappedPlainly(editor.bytes(), widths, 200, spacing);
             ASSERT_EQ(chainOf(layout), expected) << label << ", step " << step;
+            // The line asked for just before an edit is asked for again just
+            // after it: what was worked out before must not answer.
             expectEveryPositionFindsItsLine(layout, expected, label);
             const std::size_t from = random() % (editor.size() + 1);
+            ASSERT_EQ(layout.lineStartOf(from), lineHolding(expected, from)) << label;
             const std::size_t to = std::min(editor.size(), from + random() % 5);
             editor.replace(from, to, randomBytes(random, random() % 4, "ab \r\n"), EditKind::Other);
+            const std::vector<VisualLine> edited =
+                wrappedPlainly(editor.bytes(), widths, 200, spacing);
+            // From the edit on first, while what was worked out before the
+            // edit would still answer if nothing told it the text changed.
+            for (std::size_t at = from; at < std::min(editor.size(), from + 200); ++at)
+                ASSERT_EQ(layout.lineStartOf(at), lineHolding(edited, at))
+                    << label << ", after the edit at " << from << ", at " << at;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -28,8 +29,12 @@ void collectNamed(QAccessibleInterface* iface, std::map<QString, QString>& byObj
         const QString objectName = object ? object->objectName() : QString();
         const QString name = childIface->text(QAccessible::Name);
         const bool invisible = childIface->state().invisible;
+        // A grouping (a button's frame) and a separator are heard by their
+        // role alone.
+        const bool namedByRole = childIface->role() == QAccessible::Grouping ||
+                                 childIface->role() == QAccessible::Separator;
         if (!invisible && !objectName.isEmpty()) {
-            if (name.isEmpty())
+            if (name.isEmpty() && !namedByRole)
                 unnamed.append(objectName);
             byObjectName[objectName] = name;
         }
@@ -129,11 +134,31 @@ TEST_F(WorkingWindow, DroppingOneFileDoesWhatBrowseDoes)
     EXPECT_EQ(child<QLineEdit>(window, "txtFileName")->text(), toQString(file));
     EXPECT_TRUE(runEnabled(window));
     EXPECT_EQ(before(window), "dropped text\r\n");
-    // The dialog's held name is not changed by a drop.
+    // The drop chose the file as Browse does: the next dialog offers it.
     dialog.answer(std::nullopt);
-    click(window, "Command2");
+    click(window, "Command3");
     ASSERT_EQ(dialog.shown.size(), 1u);
-    EXPECT_TRUE(dialog.shown[0].heldName.isEmpty());
+    // The same path, whichever separators (a drop gives Qt's own, "/").
+    EXPECT_EQ(QDir::fromNativeSeparators(dialog.shown[0].heldName),
+              QDir::fromNativeSeparators(toQString(file)));
+}
+
+TEST_F(WorkingWindow, ADropReplacesTheNameChosenBeforeSoASaveDoesNotOfferIt)
+{
+    const auto browsed = dir.write("browsed.txt", "browsed");
+    const auto dropped = dir.write("dropped.txt", "dropped");
+    QWidget* window = open("Form3");
+    browse(window, browsed);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(toQString(dropped))});
+    ASSERT_TRUE(drop(window, data));
+    dialog.answer(std::nullopt);
+    click(window, "Command3");
+    ASSERT_EQ(dialog.shown.size(), 2u);
+    EXPECT_EQ(dialog.shown[1].purpose, FileDialog::Purpose::Save);
+    EXPECT_EQ(QDir::fromNativeSeparators(dialog.shown[1].heldName),
+              QDir::fromNativeSeparators(toQString(dropped)));
+    EXPECT_EQ(readBytes(browsed), "browsed") << "the earlier file was not offered or replaced";
 }
 
 TEST_F(WorkingWindow, DroppingAFileThatCannotBeLoadedSaysWhy)

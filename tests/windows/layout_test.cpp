@@ -80,7 +80,7 @@ TEST_P(Layout, WindowAndControlsStandWhereTheyBelong)
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), layout.closeBox);
-    EXPECT_EQ(window->windowType(), Qt::Tool) << "kept out of the task bar";
+    EXPECT_EQ(window->windowType(), Qt::Dialog) << "a type that window switchers keep";
 
     for (const Placed& placed : layout.controls) {
         QWidget* control = child<QWidget>(window, placed.name);

@@ -34,6 +34,20 @@ void AnsiTextBox::moveVertically(int lines, bool extendSelection)
     moveCaret(place, extendSelection, x);
 }
 
+namespace {
+
+// The keys that do what the box's own slots do, as the context menu does.
+constexpr std::pair<KeyAction, void (AnsiTextBox::*)()> slotActions[] = {
+    {KeyAction::SelectAll, &AnsiTextBox::selectAll},
+    {KeyAction::Copy, &AnsiTextBox::copy},
+    {KeyAction::Cut, &AnsiTextBox::cut},
+    {KeyAction::Paste, &AnsiTextBox::paste},
+    {KeyAction::Undo, &AnsiTextBox::undo},
+    {KeyAction::Redo, &AnsiTextBox::redo},
+};
+
+} // namespace
+
 void AnsiTextBox::runKeyCommand(const KeyCommand& command, const QString& typed)
 {
     TextBoxState& s = *state_;
@@ -120,22 +134,14 @@ void AnsiTextBox::runKeyCommand(const KeyCommand& command, const QString& typed)
         target = {textSize()};
         break;
     case KeyAction::SelectAll:
-        selectAll();
-        return;
     case KeyAction::Copy:
-        copy();
-        return;
     case KeyAction::Cut:
-        cut();
-        return;
     case KeyAction::Paste:
-        paste();
-        return;
     case KeyAction::Undo:
-        undo();
-        return;
     case KeyAction::Redo:
-        redo();
+        for (const auto& [action, slot] : slotActions)
+            if (action == command.action)
+                (this->*slot)();
         return;
     }
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <array>
+#include <utility>
 
 namespace quorvel {
 
@@ -13,6 +14,12 @@ constexpr std::array<const char*, 32> c0Names = {
     "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",
 };
 
+// DEL, the codes Windows-1252 leaves unassigned, and the soft hyphen.
+constexpr std::pair<unsigned char, const char*> otherNames[] = {
+    {0x7F, "DEL"}, {0x81, "HOP"}, {0x8D, "RI"},  {0x8F, "SS3"},
+    {0x90, "DCS"}, {0x9D, "OSC"}, {0xAD, "SHY"},
+};
+
 } // namespace
 
 QString controlPictureLabel(unsigned char byte)
@@ -21,24 +28,10 @@ QString controlPictureLabel(unsigned char byte)
         return {};
     if (byte < 0x20)
         return QString::fromLatin1(c0Names[byte]);
-    switch (byte) {
-    case 0x7F:
-        return QStringLiteral("DEL");
-    case 0x81:
-        return QStringLiteral("HOP");
-    case 0x8D:
-        return QStringLiteral("RI");
-    case 0x8F:
-        return QStringLiteral("SS3");
-    case 0x90:
-        return QStringLiteral("DCS");
-    case 0x9D:
-        return QStringLiteral("OSC");
-    case 0xAD:
-        return QStringLiteral("SHY");
-    default:
-        return {};
-    }
+    for (const auto& [code, name] : otherNames)
+        if (code == byte)
+            return QString::fromLatin1(name);
+    return {};
 }
 
 QFont controlPictureFont(const QFont& font)

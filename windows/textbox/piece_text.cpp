@@ -15,6 +15,7 @@ void PieceText::reset(AnsiText original)
     pieces_.clear();
     starts_.clear();
     size_ = original_.size();
+    ++version_;
     if (size_ > 0) {
         pieces_.push_back({false, 0, size_});
         starts_.push_back(0);
@@ -53,6 +54,30 @@ std::string_view PieceText::spanAt(std::size_t position) const
     return view(pieces_[index]).substr(position - starts_[index]);
 }
 
+namespace {
+
+// The offset of the last byte in span, or npos. memchr is fast where a loop
+// from the end is not, so each block from the end is searched forwards.
+std::size_t lastOf(std::string_view span, char byte)
+{
+    constexpr std::size_t block = 4096;
+    std::size_t end = span.size();
+    while (end > 0) {
+        const std::size_t begin = end > block ? end - block : 0;
+        const char* const stop = span.data() + end;
+        const char* found = nullptr;
+        for (const char* at = span.data() + begin;
+             (at = static_cast<const char*>(std::memchr(at, byte, stop - at))) != nullptr; ++at)
+            found = at;
+        if (found != nullptr)
+            return static_cast<std::size_t>(found - span.data());
+        end = begin;
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
+
 std::optional<std::size_t> PieceText::findBackward(unsigned char byte, std::size_t from,
                                                    std::size_t to) const
 {
@@ -64,7 +89,7 @@ std::optional<std::size_t> PieceText::findBackward(unsigned char byte, std::size
         const std::size_t pieceStart = starts_[index];
         const std::size_t lo = std::max(from, pieceStart);
         const std::string_view span = view(pieces_[index]).substr(lo - pieceStart, to - lo);
-        if (const std::size_t hit = span.rfind(static_cast<char>(byte)); hit != span.npos)
+        if (const std::size_t hit = lastOf(span, static_cast<char>(byte)); hit != span.npos)
             return lo + hit;
         if (lo == from || index == 0)
             return std::nullopt;
@@ -161,6 +186,7 @@ PieceText::Pieces PieceText::replace(std::size_t position, std::size_t length,
     }
     starts_.resize(pieces_.size());
     size_ = size_ - length + lengthOf(kept);
+    ++version_;
     recountFrom(first);
     mergeAround(first + kept.size());
     if (first > 0)

@@ -3,6 +3,7 @@
 #include "ansi_text.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ class PieceText
     bool isOriginal() const;
 
     std::size_t size() const { return size_; }
+    // Changes with every change of the text, so that what is worked out from
+    // the text can tell when it is out of date.
+    std::uint64_t version() const { return version_; }
     unsigned char at(std::size_t position) const;
     // The bytes from position to the end of the piece holding it.
     std::string_view spanAt(std::size_t position) const;
@@ -83,6 +87,7 @@ class PieceText
     Pieces pieces_;
     std::vector<std::size_t> starts_; // starts_[i]: position of pieces_[i]
     std::size_t size_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 } // namespace quorvel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_editor.h"
+#include "text_change.h"
 
 #include <cstddef>
 

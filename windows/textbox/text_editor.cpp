@@ -134,24 +134,27 @@ std::optional<TextChange> TextEditor::deleteForward()
 
 std::optional<TextChange> TextEditor::undo()
 {
-    if (!history_.canUndo())
-        return std::nullopt;
-    const TextEdit& edit = history_.takeUndo();
-    const TextChange change =
-        apply(edit.position, PieceText::lengthOf(edit.inserted), edit.removed);
-    caret_ = validCaretPosition(edit.caretBefore);
-    anchor_ = validCaretPosition(edit.anchorBefore);
-    return change;
+    return takeStep(Direction::Back);
 }
 
 std::optional<TextChange> TextEditor::redo()
 {
-    if (!history_.canRedo())
+    return takeStep(Direction::Forward);
+}
+
+std::optional<TextChange> TextEditor::takeStep(Direction direction)
+{
+    const bool back = direction == Direction::Back;
+    if (back ? !history_.canUndo() : !history_.canRedo())
         return std::nullopt;
-    const TextEdit& edit = history_.takeRedo();
-    const TextChange change =
-        apply(edit.position, PieceText::lengthOf(edit.removed), edit.inserted);
-    caret_ = anchor_ = validCaretPosition(edit.caretAfter);
+    const TextEdit& edit = back ? history_.takeUndo() : history_.takeRedo();
+    // Undoing takes the inserted pieces out and puts the removed ones back;
+    // redoing does the edit again.
+    const PieceText::Pieces& out = back ? edit.inserted : edit.removed;
+    const PieceText::Pieces& in = back ? edit.removed : edit.inserted;
+    const TextChange change = apply(edit.position, PieceText::lengthOf(out), in);
+    caret_ = validCaretPosition(back ? edit.caretBefore : edit.caretAfter);
+    anchor_ = validCaretPosition(back ? edit.anchorBefore : edit.caretAfter);
     return change;
 }
 

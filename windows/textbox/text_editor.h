@@ -3,6 +3,7 @@
 #include "ansi_text.h"
 #include "edit_history.h"
 #include "piece_text.h"
+#include "text_change.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -10,33 +11,6 @@
 #include <string_view>
 
 namespace quorvel {
-
-// What an edit did, in the positions from before it: [position, position +
-// removed) became inserted bytes.
-struct TextChange
-{
-    std::size_t position = 0;
-    std::size_t removed = 0;
-    std::size_t inserted = 0;
-    PieceText::Pieces removedPieces; // still readable through PieceText::bytesOf()
-};
-
-// Where the caret and the other end of the selection stand; no selection
-// when they stand together.
-struct TextSelection
-{
-    std::size_t anchor = 0;
-    std::size_t caret = 0;
-
-    std::size_t start() const { return std::min(anchor, caret); }
-    std::size_t end() const { return std::max(anchor, caret); }
-    bool empty() const { return anchor == caret; }
-    // The same bytes selected (where the caret stands aside).
-    bool selectsAlike(const TextSelection& other) const
-    {
-        return (empty() && other.empty()) || (start() == other.start() && end() == other.end());
-    }
-};
 
 // The text of a box with its caret, selection and undo history; everything a
 // box does to its bytes, without the showing of them. In a multi-line box the
@@ -89,6 +63,13 @@ class TextEditor
 
   private:
     TextChange apply(std::size_t position, std::size_t length, const PieceText::Pieces& inserted);
+    enum class Direction
+    {
+        Back,
+        Forward,
+    };
+    // Undoes or redoes one step and puts the selection where it was then.
+    std::optional<TextChange> takeStep(Direction direction);
     // The position kept inside the text and off the middle of a CR LF pair.
     std::size_t validCaretPosition(std::size_t position) const;
     bool inLineBreak(std::size_t position) const;

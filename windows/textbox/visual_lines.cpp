@@ -38,6 +38,7 @@ void VisualLines::setLayout(const ByteWidths& widths, qreal width)
 {
     widths_ = &widths;
     width_ = width;
+    chain_.valid = false;
 }
 
 std::size_t VisualLines::maxLineBytes() const
@@ -137,13 +138,21 @@ std::size_t VisualLines::wrapOrigin(std::size_t position) const
 std::size_t VisualLines::lineStartOf(std::size_t position) const
 {
     position = std::min(position, text_.size());
-    std::size_t start = wrapOrigin(position);
-    while (true) {
-        const VisualLine line = lineAt(start);
-        if (line.last || line.next > position)
-            return start;
-        start = line.next;
+    const std::size_t origin = wrapOrigin(position);
+    Chain& chain = chain_;
+    if (!chain.valid || chain.textVersion != text_.version() || chain.origin != origin) {
+        const VisualLine first = lineAt(origin);
+        chain = Chain{text_.version(), origin, {origin}, first.next, first.last, true};
     }
+    while (!chain.complete && chain.next <= position) {
+        const VisualLine line = lineAt(chain.next);
+        chain.starts.push_back(line.start);
+        chain.next = line.next;
+        chain.complete = line.last;
+    }
+    // The last start at or before position: a position at a wrap point
+    // belongs to the line that starts there.
+    return *std::prev(std::upper_bound(chain.starts.begin(), chain.starts.end(), position));
 }
 
 std::size_t VisualLines::previousLineStart(std::size_t start) const

@@ -4,6 +4,8 @@
 #include "piece_text.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace quorvel {
 
@@ -66,10 +68,24 @@ class VisualLines
     // the start of its line of text, or the anchor it follows.
     std::size_t wrapOrigin(std::size_t position) const;
 
+    // The line starts last worked out from one origin, kept for the next
+    // look-up near them (paging, moving up and down ask for line after line
+    // from the same stretch) until the text or the layout changes.
+    struct Chain
+    {
+        std::uint64_t textVersion = 0;
+        std::size_t origin = 0;
+        std::vector<std::size_t> starts; // from origin, in order
+        std::size_t next = 0;            // the next line's start after the last known one
+        bool complete = false;           // the last known line is the text's last
+        bool valid = false;
+    };
+
     const PieceText& text_;
     std::size_t spacing_;
     const ByteWidths* widths_ = nullptr;
     qreal width_ = 0;
+    mutable Chain chain_;
 };
 
 } // namespace quorvel

@@ -1,0 +1,34 @@
+// Texts saved one after another over the same file: each save leaves exactly
+// the text followed by CR LF, which loads back as just that, and nothing else
+// is ever left in the folder (no temporary file of the save).
+
+#include "fuzz_check.h"
+#include "scratch_folder.h"
+#include "text_load.h"
+#include "text_save.h"
+
+#include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const quorvel::testing::ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "saved.txt";
+    FuzzedDataProvider input(data, size);
+    if (input.ConsumeBool())
+        folder.write("saved.txt", input.ConsumeRandomLengthString(64));
+    else
+        std::filesystem::remove(file);
+
+    for (int save = 0; save < 4 && input.remaining_bytes() > 0; ++save) {
+        const quorvel::AnsiText text = input.ConsumeRandomLengthString(4096);
+        FUZZ_CHECK(!quorvel::writeTextFile(file, text).has_value());
+        FUZZ_CHECK(quorvel::testing::readBytes(file) == text + "\r\n");
+        FUZZ_CHECK(folder.entries() == std::vector<std::string>{"saved.txt"});
+        const quorvel::LoadResult loaded = quorvel::readTextFile(file);
+        FUZZ_CHECK(loaded.ok() && loaded.text == text + "\r\n");
+    }
+    return 0;
+}
