@@ -52,8 +52,8 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+~-].*//
 googletest_version=$(dpkg-query -W -f='${Version}' googletest | sed 's/[+~-].*//')
 qt=$cache/qt-$qt_version-$arch
 googletest=$cache/googletest-$googletest_version-$arch
-bash scripts/windows/qt.sh "$arch" "$qt"
-bash scripts/windows/googletest.sh "$arch" "$googletest"
+bash scripts/windows/libraries.sh qt "$arch" "$qt"
+bash scripts/windows/libraries.sh googletest "$arch" "$googletest"
 
 build=$root/build-windows-$arch
 mkdir -p "$build"

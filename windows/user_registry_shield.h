@@ -4,9 +4,9 @@ namespace quorvel {
 
 // While it lives, nothing the program runs can read or write the user's
 // part of the Windows registry, where Qt's file dialog keeps the folders it
-// visited (Qt settings there are not files that a private folder could take
-// in). Made around each dialog. Elsewhere Qt's settings are files, which
-// QtFileDialog sends to a private folder, and this does nothing.
+// visited: there Qt's settings are not files, which QSettings::setPath could
+// send nowhere. Made around each dialog. On the other systems Qt's settings
+// are files, which QtFileDialog sends nowhere, and this does nothing.
 class UserRegistryShield
 {
   public:

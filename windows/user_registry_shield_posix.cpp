@@ -2,7 +2,7 @@
 
 namespace quorvel {
 
-// No registry here: Qt's settings are files, sent to a private folder.
+// No registry here: Qt's settings are files, which QtFileDialog sends nowhere.
 UserRegistryShield::UserRegistryShield() = default;
 
 UserRegistryShield::~UserRegistryShield() = default;
