@@ -95,15 +95,29 @@ gone() {
     done
     return 1
 }
-# Activates the window as a click on its caption does (with no window
-# manager, wine draws the caption itself and takes a click there as the
-# user's choice of window), then types keys into it.
-keys() {
-    local id=$1 X Y WIDTH HEIGHT SCREEN WINDOW
-    shift
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    xdotool mousemove $((X + 60)) $((Y + 8)) click 1
+# Sets left and top to the screen position of the window's client area,
+# which is $2 by $3 pixels: whether wine draws a frame and caption around it
+# (and how large) depends on the window's style, so it is worked out from
+# the size of the X window.
+client_origin() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW border
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    border=$(((WIDTH - $2) / 2))
+    left=$((X + border))
+    top=$((Y + HEIGHT - $3 - border))
+}
+# Clicks at x,y of the window's client area.
+click() {
+    local left top
+    client_origin "$1" "$2" "$3"
+    xdotool mousemove $((left + $4)) $((top + $5)) click 1
     sleep 0.3
+}
+# Makes the window the active one with a click at x,y of its client area
+# (on no control), then types keys into it.
+keys() {
+    click "$@"
+    shift 5
     if (($# > 0)); then
         xdotool key --delay 80 "$@"
     fi
@@ -112,24 +126,23 @@ type_text() {
     xdotool type --delay 40 "$1"
 }
 
+# The windows' client sizes in pixels, and a place in each that is no control:
+# the main window's banner, the blank right of the Encrypt window's title.
+main_size=(170 165)
+form2_size=(300 409)
 main=$(window "Quorvel 1.0") || fail "the main window did not appear"
-keys "$main" alt+e
+keys "$main" "${main_size[@]}" 85 40 alt+e
 form2=$(window "Quorvel 1.0" "$main") || fail "the Encrypt window did not appear"
 # "&Browse" and "&Back" share Alt+B, which so only moves the focus.
-keys "$form2" alt+b space
+keys "$form2" "${form2_size[@]}" 200 20 alt+b space
 open=$(window "Open") || fail "the Open dialog did not appear"
 sleep 0.5
 type_text 'C:\quorvel-smoke\every-byte.txt'
 xdotool key Return
 gone "Open" || fail "the Open dialog did not close"
 sleep 1
-# A click into the password box: 100 and 133 pixels from the window's
-# corner, past wine's frame and caption, is inside the box (at 8,104 and
-# 209 by 19 pixels in the window).
-keys "$form2"
-eval "$(xdotool getwindowgeometry --shell "$form2")"
-xdotool mousemove $((X + 100)) $((Y + 133)) click 1
-sleep 0.3
+# Into the password box (at 8,104, 209 by 19 pixels).
+click "$form2" "${form2_size[@]}" 100 113
 type_text "$password"
 sleep 0.5
 xdotool key alt+e
@@ -148,7 +161,7 @@ done
 cmp "$work/expected.txt" "$folder/encrypted.txt" ||
     fail "the saved file is not every byte XOR $password followed by CR LF"
 
-keys "$form2" alt+F4
+keys "$form2" "${form2_size[@]}" 200 20 alt+F4
 for _ in $(seq 100); do
     kill -0 "$quorvel_pid" 2>/dev/null || break
     sleep 0.1
