@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMessageBox>
 #include <QProgressBar>
 
 namespace quorvel {
@@ -25,6 +26,51 @@ class ProgressAccessible : public QAccessibleWidget
     }
 };
 
+// A message box as a screen reader should find it: an alert that says its
+// message, whose children are what it shows. Qt's own lists every child
+// widget, the hidden icon label of a box without an icon too, which a
+// screen reader then meets as an unnamed, empty label.
+class MessageBoxAccessible : public QAccessibleWidget
+{
+  public:
+    explicit MessageBoxAccessible(QMessageBox* box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return static_cast<const QMessageBox*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(shown().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = shown();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child == nullptr)
+            return -1;
+        return static_cast<int>(shown().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+  private:
+    QList<QWidget*> shown() const
+    {
+        QList<QWidget*> children;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child != nullptr && !child->isWindow() && !child->isHidden())
+                children.append(child);
+        }
+        return children;
+    }
+};
+
 QAccessibleInterface* programRole(const QString& className, QObject* object)
 {
     if (!object->isWidgetType())
@@ -39,6 +85,8 @@ QAccessibleInterface* programRole(const QString& className, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Separator);
     if (className == QLatin1String("QProgressBar"))
         return new ProgressAccessible(static_cast<QProgressBar*>(widget));
+    if (className == QLatin1String("QMessageBox"))
+        return new MessageBoxAccessible(static_cast<QMessageBox*>(widget));
     return nullptr;
 }
 

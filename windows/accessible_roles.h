@@ -19,7 +19,8 @@ class SeparatorLine : public QWidget
 // (not fillers), a button's frame is an unnamed grouping (so the button is
 // heard once), a separator line is a separator, and the progress bar offers
 // no Increase or Decrease action (Qt's would report success and do nothing)
-// but says how far it is. Call it before the windows are made; calling it
+// but says how far it is, and a message box is an alert holding only what it
+// shows. Call it before the windows are made; calling it
 // again does nothing.
 void installAccessibleRoles();
 

@@ -1,21 +1,21 @@
 #include "button_frame.h"
 
 #include "accessible_roles.h"
+#include "window_layouts.h"
 
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace quorvel {
-ButtonFrame::ButtonFrame(const QString& frameName, const QString& buttonName,
-                         const QString& caption, QRect frameGeometry, QSize buttonSize,
-                         QWidget* parent)
+ButtonFrame::ButtonFrame(const WindowLayout& layout, const QString& frameName,
+                         const QString& buttonName, const QString& caption, QWidget* parent)
     : QFrame(parent), button_(new QPushButton(caption, this))
 {
     installAccessibleRoles();
     setObjectName(frameName);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
-    setGeometry(frameGeometry);
+    setGeometry(layout.rectOf(frameName.toStdString()));
     setFocusPolicy(Qt::TabFocus);
 
     button_->setObjectName(buttonName);
@@ -23,7 +23,9 @@ ButtonFrame::ButtonFrame(const QString& frameName, const QString& buttonName,
     // Return and Enter press the button that has the focus, as Space does.
     // (Outside a QDialog an auto-default button is never drawn as default.)
     button_->setAutoDefault(true);
-    button_->setGeometry(QRect(contentsRect().topLeft(), buttonSize));
+    // In the top-left corner, inside the frame's border.
+    button_->setGeometry(
+        layout.rectOf(buttonName.toStdString()).translated(contentsRect().topLeft()));
 }
 
 void ButtonFrame::paintEvent(QPaintEvent* event)

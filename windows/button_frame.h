@@ -7,6 +7,8 @@
 
 namespace quorvel {
 
+struct WindowLayout;
+
 // A sunken picture box that frames one push button in its top-left corner.
 // The frame is a tab stop of its own, just before its button, so that the
 // tab order of the layout (which counts frame and button apart) is kept. It
@@ -18,8 +20,9 @@ class ButtonFrame : public QFrame
     Q_OBJECT
 
   public:
-    ButtonFrame(const QString& frameName, const QString& buttonName, const QString& caption,
-                QRect frameGeometry, QSize buttonSize, QWidget* parent);
+    // The frame and its button where layout places them.
+    ButtonFrame(const WindowLayout& layout, const QString& frameName, const QString& buttonName,
+                const QString& caption, QWidget* parent);
 
     QPushButton* button() const { return button_; }
 

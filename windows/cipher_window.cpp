@@ -8,12 +8,13 @@
 #include "dropped_file.h"
 #include "file_dialog.h"
 #include "file_path.h"
+#include "password_announcements.h"
 #include "picture_paths.h"
 #include "program_look.h"
 #include "text_load.h"
 #include "text_save.h"
-#include "twips.h"
 #include "window_controls.h"
+#include "window_layouts.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -26,46 +27,49 @@
 namespace quorvel {
 namespace {
 
-QLabel* makeLabel(const QString& name, const QString& caption, QRect geometry, QWidget* parent)
+// The place of a control of the working windows.
+QRect placeOf(const QString& name)
+{
+    return cipherWindowLayout.rectOf(name.toStdString());
+}
+
+QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
-    label->setGeometry(geometry);
+    label->setGeometry(placeOf(name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-// One pixel of a line from (left, top) to (right, top).
-void makeLine(const QString& name, int leftTwips, int rightTwips, int topTwips, QColor colour,
-              QWidget* parent)
+void makeLine(const QString& name, QColor colour, QWidget* parent)
 {
     auto* line = new SeparatorLine(parent);
     line->setObjectName(name);
-    line->setGeometry(px(leftTwips), px(topTwips), px(rightTwips) - px(leftTwips), 1);
+    line->setGeometry(cipherWindowLayout.lineRectOf(name.toStdString()));
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
 }
 
-QLabel* makePicture(const QString& name, const char* resource, const QString& shows, QRect geometry,
+QLabel* makePicture(const QString& name, const char* resource, const QString& shows,
                     QWidget* parent)
 {
     auto* picture = new QLabel(parent);
     picture->setObjectName(name);
-    picture->setGeometry(geometry);
+    picture->setGeometry(placeOf(name));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(QPixmap(QString::fromLatin1(resource)));
     picture->setAccessibleName(shows);
     return picture;
 }
 
-QLineEdit* makeLineEdit(const QString& name, const QString& accessibleName, QRect geometry,
-                        QWidget* parent)
+QLineEdit* makeLineEdit(const QString& name, const QString& accessibleName, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setGeometry(geometry);
+    edit->setGeometry(placeOf(name));
     edit->setAccessibleName(accessibleName);
     // Files dropped on the window are handled by the window, not pasted as text.
     edit->setAcceptDrops(false);
@@ -73,11 +77,11 @@ QLineEdit* makeLineEdit(const QString& name, const QString& accessibleName, QRec
 }
 
 AnsiTextBox* makeTextBox(const QString& name, const QString& accessibleName,
-                         AnsiTextBox::LineMode mode, QRect geometry, QWidget* parent)
+                         AnsiTextBox::LineMode mode, QWidget* parent)
 {
     auto* box = new AnsiTextBox(mode, parent);
     box->setObjectName(name);
-    box->setGeometry(geometry);
+    box->setGeometry(placeOf(name));
     box->setAccessibleName(accessibleName);
     box->setAcceptDrops(false);
     return box;
@@ -94,11 +98,10 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
     installAccessibleRoles();
     setWindowTitle(texts.caption);
     setWindowFrame(*this, true);
-    setFixedSize(pxSize(4500, 6135));
+    setFixedSize(cipherWindowLayout.size());
     setAcceptDrops(true);
 
-    QLabel* title =
-        makeLabel(QStringLiteral("Label1"), texts.title, pxRect(120, 120, 1335, 495), this);
+    QLabel* title = makeLabel(QStringLiteral("Label1"), texts.title, this);
     QFont titleFont = title->font();
     titleFont.setPointSize(18);
     titleFont.setBold(true);
@@ -108,58 +111,50 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
     title->setPalette(titlePalette);
     title->setAutoFillBackground(texts.titleOpaque);
 
-    makeLine(QStringLiteral("Line1"), 120, 4320, 600, QColor(128, 128, 128), this);
-    makeLine(QStringLiteral("Line2"), 120, 4320, 615, Qt::white, this);
-    QLabel* fileLabel =
-        makeLabel(QStringLiteral("Label2"), texts.fileLabel, pxRect(120, 720, 1095, 255), this);
-    fileName_ = makeLineEdit(QStringLiteral("txtFileName"), QStringLiteral("File name"),
-                             pxRect(120, 960, 3135, 285), this);
+    makeLine(QStringLiteral("Line1"), QColor(128, 128, 128), this);
+    makeLine(QStringLiteral("Line2"), Qt::white, this);
+    QLabel* fileLabel = makeLabel(QStringLiteral("Label2"), texts.fileLabel, this);
+    fileName_ = makeLineEdit(QStringLiteral("txtFileName"), QStringLiteral("File name"), this);
     // A label's buddy is the box it names, for a screen reader's
     // labelled-by relation.
     fileLabel->setBuddy(fileName_);
-    auto* browseFrame = new ButtonFrame(QStringLiteral("Picture2"), QStringLiteral("Command2"),
-                                        QStringLiteral("&Browse"), pxRect(3360, 940, 1035, 315),
-                                        pxSize(975, 255), this);
+    auto* browseFrame =
+        new ButtonFrame(cipherWindowLayout, QStringLiteral("Picture2"), QStringLiteral("Command2"),
+                        QStringLiteral("&Browse"), this);
 
     // "numbrers" is the label's own spelling, kept as the program has always shown it.
     QLabel* passwordLabel =
-        makeLabel(QStringLiteral("Label3"), QStringLiteral("Password (numbrers only):"),
-                  pxRect(120, 1320, 1935, 255), this);
-    QLineEdit* password = makeLineEdit(QStringLiteral("txtPassword"), QStringLiteral("Password"),
-                                       pxRect(120, 1560, 3135, 285), this);
+        makeLabel(QStringLiteral("Label3"), QStringLiteral("Password (numbrers only):"), this);
+    QLineEdit* password =
+        makeLineEdit(QStringLiteral("txtPassword"), QStringLiteral("Password"), this);
     password->setEchoMode(QLineEdit::Password);
+    keepPasswordsFromAccessibility();
     password->setAccessibleDescription(QStringLiteral("A number from 0 to 255"));
     passwordLabel->setBuddy(password);
-    auto* runFrame =
-        new ButtonFrame(QStringLiteral("Picture1"), QStringLiteral("cmdEncrypt"), texts.runCaption,
-                        pxRect(3360, 1545, 1035, 315), pxSize(975, 255), this);
+    auto* runFrame = new ButtonFrame(cipherWindowLayout, QStringLiteral("Picture1"),
+                                     QStringLiteral("cmdEncrypt"), texts.runCaption, this);
     runFrame->button()->setEnabled(false);
 
-    makeLine(QStringLiteral("Line4"), 120, 4320, 2040, QColor(128, 128, 128), this);
-    makeLine(QStringLiteral("Line3"), 120, 4320, 2055, Qt::white, this);
+    makeLine(QStringLiteral("Line4"), QColor(128, 128, 128), this);
+    makeLine(QStringLiteral("Line3"), Qt::white, this);
 
-    AnsiTextBox* before =
-        makeTextBox(QStringLiteral("txtBEfore"), QStringLiteral("Text before"),
-                    AnsiTextBox::LineMode::MultiLine, pxRect(360, 2160, 3975, 1575), this);
-    makePicture(QStringLiteral("Image1"), pictures::before, QStringLiteral("BEFORE"),
-                pxRect(120, 2250, 195, 1425), this)
+    AnsiTextBox* before = makeTextBox(QStringLiteral("txtBEfore"), QStringLiteral("Text before"),
+                                      AnsiTextBox::LineMode::MultiLine, this);
+    makePicture(QStringLiteral("Image1"), pictures::before, QStringLiteral("BEFORE"), this)
         ->setBuddy(before);
     AnsiTextBox* after = makeTextBox(QStringLiteral("txtAfter"), QStringLiteral("Text after"),
-                                     texts.afterMode, pxRect(360, 3840, 3975, 1575), this);
-    makePicture(QStringLiteral("Image2"), pictures::after, QStringLiteral("AFTER"),
-                pxRect(120, 3930, 195, 1425), this)
+                                     texts.afterMode, this);
+    makePicture(QStringLiteral("Image2"), pictures::after, QStringLiteral("AFTER"), this)
         ->setBuddy(after);
 
-    auto* saveFrame =
-        new ButtonFrame(QStringLiteral("Picture3"), QStringLiteral("Command3"), texts.saveCaption,
-                        pxRect(2640, 5520, 1755, 315), pxSize(1695, 255), this);
-    auto* backFrame = new ButtonFrame(QStringLiteral("Picture4"), QStringLiteral("Command1"),
-                                      QStringLiteral("&Back"), pxRect(120, 5520, 795, 315),
-                                      pxSize(735, 255), this);
+    auto* saveFrame = new ButtonFrame(cipherWindowLayout, QStringLiteral("Picture3"),
+                                      QStringLiteral("Command3"), texts.saveCaption, this);
+    auto* backFrame = new ButtonFrame(cipherWindowLayout, QStringLiteral("Picture4"),
+                                      QStringLiteral("Command1"), QStringLiteral("&Back"), this);
 
     auto* progress = new QProgressBar(this);
     progress->setObjectName(QStringLiteral("ProgressBar1"));
-    progress->setGeometry(pxRect(120, 5880, 4275, 195));
+    progress->setGeometry(placeOf(QStringLiteral("ProgressBar1")));
     progress->setRange(0, 100);
     progress->setValue(0);
     progress->setTextVisible(false);

@@ -1,37 +1,41 @@
 #include "cipher_window_texts.h"
 
+#include <array>
+
 namespace quorvel {
 
 const CipherWindowTexts& cipherWindowTexts(CipherWindowKind kind)
 {
-    static const CipherWindowTexts encrypt{
-        QStringLiteral("Form2"),
-        QStringLiteral("Quorvel 1.0"),
-        QStringLiteral("Encrypt"),
-        true,
-        QStringLiteral("File to encrypt:"),
-        QStringLiteral("&Encrypt"),
-        QStringLiteral("&Save Encrypted file"),
-        AnsiTextBox::LineMode::SingleLine,
-        {"Label1", "Label2", "txtFileName", "Picture2", "Command2", "Picture1", "cmdEncrypt",
-         "Label3", "txtPassword", "ProgressBar1", "Picture3", "Command3", "txtAfter", "txtBEfore",
-         "Picture4", "Command1"},
-    };
-    static const CipherWindowTexts decrypt{
-        QStringLiteral("Form3"),
+    // What differs, property by property: the Encrypt window's, then the
+    // Decrypt window's.
+    static const std::array<CipherWindowTexts, 2> texts = [] {
+        std::array<CipherWindowTexts, 2> made;
+        auto& [encrypt, decrypt] = made;
+        encrypt.objectName = QStringLiteral("Form2"), decrypt.objectName = QStringLiteral("Form3");
         // The Decrypt window's caption begins in lower case; it always has.
-        QStringLiteral("quorvel 1.0"),
-        QStringLiteral("Decrypt"),
-        false,
-        QStringLiteral("File to decrypt:"),
-        QStringLiteral("&Decrypt"),
-        QStringLiteral("&Save Decrypted file"),
-        AnsiTextBox::LineMode::MultiLine,
-        {"txtBEfore", "txtAfter", "Picture3", "Command3", "txtPassword", "Picture1", "cmdEncrypt",
-         "Picture2", "Command2", "txtFileName", "ProgressBar1", "Label3", "Label2", "Label1",
-         "Picture4", "Command1"},
-    };
-    return kind == CipherWindowKind::Encrypt ? encrypt : decrypt;
+        encrypt.caption = QStringLiteral("Quorvel 1.0"),
+        decrypt.caption = QStringLiteral("quorvel 1.0");
+        encrypt.title = QStringLiteral("Encrypt"), decrypt.title = QStringLiteral("Decrypt");
+        encrypt.titleOpaque = true, decrypt.titleOpaque = false;
+        encrypt.fileLabel = QStringLiteral("File to encrypt:");
+        decrypt.fileLabel = QStringLiteral("File to decrypt:");
+        encrypt.runCaption = QStringLiteral("&Encrypt"),
+        decrypt.runCaption = QStringLiteral("&Decrypt");
+        encrypt.saveCaption = QStringLiteral("&Save Encrypted file");
+        decrypt.saveCaption = QStringLiteral("&Save Decrypted file");
+        encrypt.afterMode = AnsiTextBox::LineMode::SingleLine;
+        decrypt.afterMode = AnsiTextBox::LineMode::MultiLine;
+        encrypt.tabOrder = {"Label1",      "Label2",       "txtFileName", "Picture2",
+                            "Command2",    "Picture1",     "cmdEncrypt",  "Label3",
+                            "txtPassword", "ProgressBar1", "Picture3",    "Command3",
+                            "txtAfter",    "txtBEfore",    "Picture4",    "Command1"};
+        decrypt.tabOrder = {"txtBEfore",   "txtAfter",    "Picture3",     "Command3",
+                            "txtPassword", "Picture1",    "cmdEncrypt",   "Picture2",
+                            "Command2",    "txtFileName", "ProgressBar1", "Label3",
+                            "Label2",      "Label1",      "Picture4",     "Command1"};
+        return made;
+    }();
+    return texts[kind == CipherWindowKind::Encrypt ? 0 : 1];
 }
 
 } // namespace quorvel

@@ -13,12 +13,12 @@ struct CipherWindowTexts
 {
     QString objectName;
     QString caption;
-    QString title;     // Label1
-    bool titleOpaque;  // Label1 paints its background
-    QString fileLabel; // Label2
+    QString title;            // Label1
+    bool titleOpaque = false; // Label1 paints its background
+    QString fileLabel;        // Label2
     QString runCaption;
     QString saveCaption;
-    AnsiTextBox::LineMode afterMode;
+    AnsiTextBox::LineMode afterMode = AnsiTextBox::LineMode::MultiLine;
     // The controls by object name, lowest tab index first.
     QStringList tabOrder;
 };

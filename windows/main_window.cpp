@@ -6,7 +6,7 @@
 #include "picture_paths.h"
 #include "program_icon.h"
 #include "program_look.h"
-#include "twips.h"
+#include "window_layouts.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -22,23 +22,23 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Quorvel 1.0"));
     setWindowIcon(programIcon());
     setWindowFrame(*this, false);
-    setFixedSize(pxSize(2550, 2475));
+    setFixedSize(mainWindowLayout.size());
 
     auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Image1"));
-    banner->setGeometry(pxRect(120, 120, 2325, 1140));
+    banner->setGeometry(mainWindowLayout.rectOf("Image1"));
     banner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     banner->setLineWidth(2);
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setPixmap(QPixmap(QString::fromLatin1(pictures::banner)));
     banner->setAccessibleName(QStringLiteral("Quorvel"));
 
-    auto* encryptFrame = new ButtonFrame(QStringLiteral("Picture2"), QStringLiteral("Command2"),
-                                         QStringLiteral("&Encrypt File"),
-                                         pxRect(360, 1440, 1750, 430), pxSize(1695, 375), this);
-    auto* decryptFrame = new ButtonFrame(QStringLiteral("Picture1"), QStringLiteral("Command1"),
-                                         QStringLiteral("&Decrypt File"),
-                                         pxRect(360, 1920, 1750, 430), pxSize(1695, 375), this);
+    auto* encryptFrame =
+        new ButtonFrame(mainWindowLayout, QStringLiteral("Picture2"), QStringLiteral("Command2"),
+                        QStringLiteral("&Encrypt File"), this);
+    auto* decryptFrame =
+        new ButtonFrame(mainWindowLayout, QStringLiteral("Picture1"), QStringLiteral("Command1"),
+                        QStringLiteral("&Decrypt File"), this);
 
     setTabOrder(decryptFrame, decryptFrame->button());
     setTabOrder(decryptFrame->button(), encryptFrame);

@@ -1,5 +1,7 @@
 #include "accessibility_events.h"
 
+#include "password_announcements.h"
+
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -24,12 +26,13 @@ AccessibilityEvents::AccessibilityEvents()
     // it; on the offscreen platform no client ever does.
     if (QPlatformAccessibility* accessibility = platformAccessibility())
         accessibility->setActive(true);
-    previous_ = QAccessible::installUpdateHandler(&AccessibilityEvents::record);
+    keepPasswordsFromAccessibility();
+    previousReceiver_ = setPassedEventReceiver(&AccessibilityEvents::record);
 }
 
 AccessibilityEvents::~AccessibilityEvents()
 {
-    QAccessible::installUpdateHandler(previous_);
+    setPassedEventReceiver(previousReceiver_);
     listening = nullptr;
 }
 

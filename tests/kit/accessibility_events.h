@@ -22,7 +22,8 @@ struct ToldEvent
 };
 
 // Turns accessibility on, as a screen reader on the desktop does, and keeps
-// every event the accessibility layer receives while it lives, in order.
+// every event that would reach the desktop's bridge while it lives, in order:
+// as the program passes them on (password_announcements.h).
 class AccessibilityEvents
 {
   public:
@@ -42,7 +43,7 @@ class AccessibilityEvents
   private:
     static void record(QAccessibleEvent* event);
 
-    QAccessible::UpdateHandler previous_ = nullptr;
+    QAccessible::UpdateHandler previousReceiver_ = nullptr;
 };
 
 } // namespace quorvel::testing

@@ -1,5 +1,6 @@
 #include "ansi_text_box.h"
 #include "twips.h"
+#include "window_layouts.h"
 #include "working_window.h"
 
 #include <QApplication>
@@ -15,89 +16,98 @@ namespace {
 
 using namespace testing;
 
-struct Placed
-{
-    const char* name;
-    int left, top, width, height; // twips, within the parent
-};
-
-struct WindowLayout
+// A window as the user meets it; the places of its controls come from the
+// program's layout table, which the checks below hold the built window to.
+struct WindowCase
 {
     const char* window;
     const char* caption;
-    int width, height; // client size in twips
+    const WindowLayout* layout;
+    int width, height; // client size in twips, independently of the table
     bool closeBox;
-    std::vector<Placed> controls;
     // Buttons and their captions.
     std::vector<std::pair<const char*, const char*>> captions;
 };
 
-void PrintTo(const WindowLayout& layout, std::ostream* out)
+void PrintTo(const WindowCase& c, std::ostream* out)
 {
-    *out << layout.window;
+    *out << c.window;
 }
 
-const std::vector<Placed> kWorkingWindowControls = {
-    {"Label1", 120, 120, 1335, 495},
-    {"Label2", 120, 720, 1095, 255},
-    {"txtFileName", 120, 960, 3135, 285},
-    {"Picture2", 3360, 940, 1035, 315},
-    {"Command2", 0, 0, 975, 255},
-    {"Label3", 120, 1320, 1935, 255},
-    {"txtPassword", 120, 1560, 3135, 285},
-    {"Picture1", 3360, 1545, 1035, 315},
-    {"cmdEncrypt", 0, 0, 975, 255},
-    {"txtBEfore", 360, 2160, 3975, 1575},
-    {"Image1", 120, 2250, 195, 1425},
-    {"txtAfter", 360, 3840, 3975, 1575},
-    {"Image2", 120, 3930, 195, 1425},
-    {"Picture3", 2640, 5520, 1755, 315},
-    {"Command3", 0, 0, 1695, 255},
-    {"ProgressBar1", 120, 5880, 4275, 195},
-    {"Picture4", 120, 5520, 795, 315},
-    {"Command1", 0, 0, 735, 255},
-    // Lines: one pixel high, from their start to their end.
-    {"Line1", 120, 600, 4200, 15},
-    {"Line2", 120, 615, 4200, 15},
-    {"Line4", 120, 2040, 4200, 15},
-    {"Line3", 120, 2055, 4200, 15},
-};
-
-class Layout : public WorkingWindow, public ::testing::WithParamInterface<WindowLayout>
+class Layout : public WorkingWindow, public ::testing::WithParamInterface<WindowCase>
 {
 };
 
-TEST_P(Layout, WindowAndControlsStandWhereTheyBelong)
+TEST_P(Layout, TheWindowHasItsSizeCaptionAndFixedFrame)
 {
-    const WindowLayout& layout = GetParam();
-    QWidget* window = open(layout.window);
+    const WindowCase& c = GetParam();
+    QWidget* window = open(c.window);
     ASSERT_NE(window, nullptr);
-
-    EXPECT_EQ(window->windowTitle(), layout.caption);
-    EXPECT_EQ(window->size(), pxSize(layout.width, layout.height));
+    EXPECT_EQ(window->windowTitle(), c.caption);
+    EXPECT_EQ(window->size(), pxSize(c.width, c.height));
+    EXPECT_EQ(window->size(), c.layout->size());
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the frame is not resizable";
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), layout.closeBox);
+    EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), c.closeBox);
     EXPECT_EQ(window->windowType(), Qt::Dialog) << "a type that window switchers keep";
+    for (const auto& [name, caption] : c.captions) {
+        auto* button = child<QPushButton>(window, name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->text(), caption) << name;
+    }
+}
 
-    for (const Placed& placed : layout.controls) {
-        QWidget* control = child<QWidget>(window, placed.name);
-        ASSERT_NE(control, nullptr) << placed.name;
-        QRect expected = pxRect(placed.left, placed.top, placed.width, placed.height);
-        if (QString(placed.name).startsWith("Line"))
-            expected.setHeight(1);
+TEST_P(Layout, EveryControlStandsWhereTheLayoutPlacesIt)
+{
+    const WindowCase& c = GetParam();
+    QWidget* window = open(c.window);
+    ASSERT_NE(window, nullptr);
+    QStringList placed;
+    for (const ControlPlace& place : c.layout->controls) {
+        const QString name = QString::fromUtf8(place.name.data(), place.name.size());
+        QWidget* control = child<QWidget>(window, name);
+        ASSERT_NE(control, nullptr) << place.name;
         QRect actual = control->geometry();
         // A button sits in the top-left corner inside its frame's border.
         if (auto* frame = qobject_cast<QFrame*>(control->parentWidget()))
             actual.translate(-frame->contentsRect().topLeft());
-        EXPECT_EQ(actual, expected) << placed.name;
+        EXPECT_EQ(actual, pxRect(place.left, place.top, place.width, place.height)) << place.name;
+        EXPECT_TRUE(window->rect().contains(control->geometry())) << place.name;
+        placed << name;
     }
-    for (const auto& [name, caption] : layout.captions) {
-        auto* button = child<QPushButton>(window, name);
-        ASSERT_NE(button, nullptr) << name;
-        EXPECT_EQ(button->text(), caption) << name;
+    for (const LinePlace& line : c.layout->lines) {
+        const QString name = QString::fromUtf8(line.name.data(), line.name.size());
+        QWidget* control = child<QWidget>(window, name);
+        ASSERT_NE(control, nullptr) << line.name;
+        EXPECT_EQ(control->geometry(),
+                  QRect(px(line.left), px(line.top), px(line.right) - px(line.left), 1))
+            << line.name;
+        placed << name;
+    }
+    // Nothing the user can see stands outside the table.
+    for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible()) {
+            EXPECT_TRUE(placed.contains(control->objectName()))
+                << control->objectName().toStdString() << " has no place in the layout";
+        }
+    }
+}
+
+// Each button sits alone in the top-left corner of a frame 60 twips wider
+// and taller than itself.
+TEST(LayoutTable, EveryButtonFrameOfTheWorkingWindowsIsSixtyTwipsLarger)
+{
+    const std::pair<const char*, const char*> framed[] = {{"Picture1", "cmdEncrypt"},
+                                                          {"Picture2", "Command2"},
+                                                          {"Picture3", "Command3"},
+                                                          {"Picture4", "Command1"}};
+    for (const auto& [frameName, buttonName] : framed) {
+        const QRect frame = cipherWindowLayout.rectOf(frameName);
+        const QRect button = cipherWindowLayout.rectOf(buttonName);
+        EXPECT_EQ(button.topLeft(), QPoint(0, 0)) << buttonName;
+        EXPECT_EQ(frame.size() - button.size(), QSize(px(60), px(60))) << frameName;
     }
 }
 
@@ -119,38 +129,34 @@ TEST_P(Layout, EachButtonFramePaintsABorderAroundItsButton)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Layout,
-                         ::testing::Values(WindowLayout{"Form1",
-                                                        "Quorvel 1.0",
-                                                        2550,
-                                                        2475,
-                                                        false,
-                                                        {{"Image1", 120, 120, 2325, 1140},
-                                                         {"Picture2", 360, 1440, 1750, 430},
-                                                         {"Command2", 0, 0, 1695, 375},
-                                                         {"Picture1", 360, 1920, 1750, 430},
-                                                         {"Command1", 0, 0, 1695, 375}},
-                                                        {{"Command2", "&Encrypt File"},
-                                                         {"Command1", "&Decrypt File"}}},
-                                           WindowLayout{"Form2",
-                                                        "Quorvel 1.0",
-                                                        4500,
-                                                        6135,
-                                                        true,
-                                                        kWorkingWindowControls,
-                                                        {{"Command2", "&Browse"},
-                                                         {"cmdEncrypt", "&Encrypt"},
-                                                         {"Command3", "&Save Encrypted file"},
-                                                         {"Command1", "&Back"}}},
-                                           WindowLayout{"Form3",
-                                                        "quorvel 1.0",
-                                                        4500,
-                                                        6135,
-                                                        true,
-                                                        kWorkingWindowControls,
-                                                        {{"Command2", "&Browse"},
-                                                         {"cmdEncrypt", "&Decrypt"},
-                                                         {"Command3", "&Save Decrypted file"},
-                                                         {"Command1", "&Back"}}}),
+                         ::testing::Values(WindowCase{"Form1",
+                                                      "Quorvel 1.0",
+                                                      &mainWindowLayout,
+                                                      2550,
+                                                      2475,
+                                                      false,
+                                                      {{"Command2", "&Encrypt File"},
+                                                       {"Command1", "&Decrypt File"}}},
+                                           WindowCase{"Form2",
+                                                      "Quorvel 1.0",
+                                                      &cipherWindowLayout,
+                                                      4500,
+                                                      6135,
+                                                      true,
+                                                      {{"Command2", "&Browse"},
+                                                       {"cmdEncrypt", "&Encrypt"},
+                                                       {"Command3", "&Save Encrypted file"},
+                                                       {"Command1", "&Back"}}},
+                                           WindowCase{"Form3",
+                                                      "quorvel 1.0",
+                                                      &cipherWindowLayout,
+                                                      4500,
+                                                      6135,
+                                                      true,
+                                                      {{"Command2", "&Browse"},
+                                                       {"cmdEncrypt", "&Decrypt"},
+                                                       {"Command3", "&Save Decrypted file"},
+                                                       {"Command1", "&Back"}}}),
                          [](const auto& info) { return std::string(info.param.window); });
 
 struct Differences

@@ -1,7 +1,11 @@
+#include "accessibility_events.h"
 #include "working_window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 
 // The windows as a screen reader finds them through the accessibility layer.
 namespace quorvel {
@@ -123,6 +127,69 @@ TEST_F(ScreenReader, ThePasswordBoxSaysWhatItTakes)
     QAccessibleInterface* box = accessible(child<QLineEdit>(window, "txtPassword"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(QAccessible::Description), "A number from 0 to 255");
+}
+
+// Whatever the user does in the password box, assistive technology hears
+// that characters came and went, and how many, but never which.
+TEST_F(ScreenReader, ThePasswordIsNeverToldToAssistiveTechnology)
+{
+    QWidget* window = openAfresh("Form2");
+    auto* password = child<QLineEdit>(window, "txtPassword");
+    password->setFocus();
+    AccessibilityEvents told;
+    QTest::keyClicks(password, "42");
+    QTest::keyClick(password, Qt::Key_Backspace);
+    QTest::keyClicks(password, "7x"); // the letter empties the box
+    QTest::keyClicks(password, "255");
+    password->selectAll();
+    QTest::keyClicks(password, "13");
+    QStringList texts;
+    int changes = 0;
+    for (const ToldEvent& event : told.events) {
+        if (event.object != password || event.text.isEmpty())
+            continue;
+        ++changes;
+        texts << event.text;
+        for (const QChar c : event.text)
+            EXPECT_FALSE(c.isDigit() || c == u'x') << "told: " << event.text.toStdString();
+    }
+    EXPECT_GE(changes, 8) << "each change is still told";
+    // The counts stay true: "255" selected and replaced by "1" tells three
+    // characters removed, one inserted.
+    EXPECT_TRUE(texts.contains(QString(3, texts.constFirst().front())));
+
+    QAccessibleTextInterface* text = accessible(password)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 2);
+    EXPECT_FALSE(text->text(0, 2).contains("13"));
+}
+
+// A message box is an alert that says its message, and holds nothing a
+// screen reader would meet as an unnamed, empty control.
+TEST_F(ScreenReader, AMessageBoxHoldsOnlyWhatItShows)
+{
+    QWidget* window = openAfresh("Form2");
+    browse(window, dir.write("in.txt", "text"));
+    QString role;
+    QString description;
+    QStringList children;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QAccessibleInterface* iface = accessible(box);
+        role = iface->role() == QAccessible::AlertMessage ? "alert" : "other";
+        description = iface->text(QAccessible::Description);
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface* c = iface->child(i);
+            children << (c->state().invisible ? "invisible " : "") + c->text(QAccessible::Name);
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    run(window); // with no password
+    EXPECT_EQ(role, "alert");
+    EXPECT_EQ(description, "You must write a password.");
+    EXPECT_EQ(children, (QStringList{"You must write a password.", ""}))
+        << children.join(" | ").toStdString();
 }
 
 } // namespace

@@ -1,0 +1,93 @@
+#include "password_announcements.h"
+
+#include <QLineEdit>
+#include <QStyle>
+#include <utility>
+
+namespace quorvel {
+namespace {
+
+QAccessible::UpdateHandler receiver = nullptr;
+
+void passOn(QAccessibleEvent* event)
+{
+    if (receiver != nullptr) {
+        receiver(event);
+        return;
+    }
+    // Qt hands an event to its bridge only while no handler is installed.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
+// The box the event is about when it shows mask characters in place of its text.
+QLineEdit* maskedBox(QAccessibleEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(event->object());
+    return box != nullptr && box->echoMode() != QLineEdit::Normal ? box : nullptr;
+}
+
+QString masked(const QLineEdit& box, const QString& text)
+{
+    const QChar mask(box.style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, &box));
+    return QString(text.size(), mask);
+}
+
+void passMasked(QAccessibleEvent* event)
+{
+    QLineEdit* box = maskedBox(event);
+    if (box == nullptr) {
+        passOn(event);
+        return;
+    }
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto* told = static_cast<QAccessibleTextInsertEvent*>(event);
+        QAccessibleTextInsertEvent hidden(box, told->changePosition(),
+                                          masked(*box, told->textInserted()));
+        passOn(&hidden);
+        return;
+    }
+    case QAccessible::TextRemoved: {
+        const auto* told = static_cast<QAccessibleTextRemoveEvent*>(event);
+        QAccessibleTextRemoveEvent hidden(box, told->changePosition(),
+                                          masked(*box, told->textRemoved()));
+        passOn(&hidden);
+        return;
+    }
+    case QAccessible::TextUpdated: {
+        const auto* told = static_cast<QAccessibleTextUpdateEvent*>(event);
+        QAccessibleTextUpdateEvent hidden(box, told->changePosition(),
+                                          masked(*box, told->textRemoved()),
+                                          masked(*box, told->textInserted()));
+        passOn(&hidden);
+        return;
+    }
+    case QAccessible::ValueChanged: {
+        QAccessibleValueChangeEvent hidden(box, masked(*box, box->text()));
+        passOn(&hidden);
+        return;
+    }
+    default:
+        passOn(event);
+        return;
+    }
+}
+
+} // namespace
+
+void keepPasswordsFromAccessibility()
+{
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(passMasked);
+    // Whatever handled events before (nothing, in the program) now gets them masked.
+    if (before != nullptr && before != passMasked)
+        receiver = before;
+}
+
+QAccessible::UpdateHandler setPassedEventReceiver(QAccessible::UpdateHandler newReceiver)
+{
+    return std::exchange(receiver, newReceiver);
+}
+
+} // namespace quorvel
