@@ -1,6 +1,8 @@
 #include "native_file.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <windows.h>
 
 namespace quorvel {
