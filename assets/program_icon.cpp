@@ -1,14 +1,14 @@
 #include "program_icon.h"
 
-#include "picture_paths.h"
+#include "program_pictures.h"
 
 namespace quorvel {
 
 QIcon programIcon()
 {
     QIcon icon;
-    icon.addFile(pictures::icon16, QSize(16, 16));
-    icon.addFile(pictures::icon32, QSize(32, 32));
+    icon.addPixmap(programPixmap(Picture::Icon16));
+    icon.addPixmap(programPixmap(Picture::Icon32));
     return icon;
 }
 

@@ -9,8 +9,8 @@
 #include "file_dialog.h"
 #include "file_path.h"
 #include "password_announcements.h"
-#include "picture_paths.h"
 #include "program_look.h"
+#include "program_pictures.h"
 #include "text_load.h"
 #include "text_save.h"
 #include "window_controls.h"
@@ -53,14 +53,13 @@ void makeLine(const QString& name, QColor colour, QWidget* parent)
     line->setPalette(palette);
 }
 
-QLabel* makePicture(const QString& name, const char* resource, const QString& shows,
-                    QWidget* parent)
+QLabel* makePicture(const QString& name, Picture shown, const QString& shows, QWidget* parent)
 {
     auto* picture = new QLabel(parent);
     picture->setObjectName(name);
     picture->setGeometry(placeOf(name));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(QPixmap(QString::fromLatin1(resource)));
+    picture->setPixmap(programPixmap(shown));
     picture->setAccessibleName(shows);
     return picture;
 }
@@ -140,11 +139,11 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
 
     AnsiTextBox* before = makeTextBox(QStringLiteral("txtBEfore"), QStringLiteral("Text before"),
                                       AnsiTextBox::LineMode::MultiLine, this);
-    makePicture(QStringLiteral("Image1"), pictures::before, QStringLiteral("BEFORE"), this)
+    makePicture(QStringLiteral("Image1"), Picture::Before, QStringLiteral("BEFORE"), this)
         ->setBuddy(before);
     AnsiTextBox* after = makeTextBox(QStringLiteral("txtAfter"), QStringLiteral("Text after"),
                                      texts.afterMode, this);
-    makePicture(QStringLiteral("Image2"), pictures::after, QStringLiteral("AFTER"), this)
+    makePicture(QStringLiteral("Image2"), Picture::After, QStringLiteral("AFTER"), this)
         ->setBuddy(after);
 
     auto* saveFrame = new ButtonFrame(cipherWindowLayout, QStringLiteral("Picture3"),

@@ -3,9 +3,9 @@
 #include "accessible_roles.h"
 #include "button_frame.h"
 #include "navigation.h"
-#include "picture_paths.h"
 #include "program_icon.h"
 #include "program_look.h"
+#include "program_pictures.h"
 #include "window_layouts.h"
 
 #include <QLabel>
@@ -30,7 +30,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     banner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     banner->setLineWidth(2);
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    banner->setPixmap(QPixmap(QString::fromLatin1(pictures::banner)));
+    banner->setPixmap(programPixmap(Picture::Banner));
     banner->setAccessibleName(QStringLiteral("Quorvel"));
 
     auto* encryptFrame =

@@ -1,3 +1,5 @@
+#include "program_pictures.h"
+
 #include <QDir>
 #include <QImage>
 #include <algorithm>
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, InstalledIcon, testing::Values(16, 32, 48));
 struct OwnPictureCase
 {
     int size;
-    const char* embedded;
+    quorvel::Picture embedded;
 };
 
 void PrintTo(const OwnPictureCase& c, std::ostream* os)
@@ -53,7 +55,7 @@ class InstalledOwnPicture : public testing::TestWithParam<OwnPictureCase>
 TEST_P(InstalledOwnPicture, EqualsTheEmbeddedPicture)
 {
     const QImage installed = argb(QImage(installedIcon(GetParam().size)));
-    const QImage embedded = argb(QImage(GetParam().embedded));
+    const QImage embedded = argb(quorvel::programImage(GetParam().embedded));
     ASSERT_FALSE(installed.isNull());
     ASSERT_FALSE(embedded.isNull());
     ASSERT_EQ(installed.size(), embedded.size());
@@ -70,8 +72,8 @@ TEST_P(InstalledOwnPicture, EqualsTheEmbeddedPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InstalledOwnPicture,
-                         testing::Values(OwnPictureCase{16, ":/quorvel/icon-16"},
-                                         OwnPictureCase{32, ":/quorvel/icon-32"}));
+                         testing::Values(OwnPictureCase{16, quorvel::Picture::Icon16},
+                                         OwnPictureCase{32, quorvel::Picture::Icon32}));
 
 // Each pixel of the 48 x 48 icon covers parts of at most 2 x 2 pixels of the
 // 32 x 32 picture. An enlargement that keeps the picture has, in every pixel, a
@@ -80,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, InstalledOwnPicture,
 TEST(EnlargedIcon, KeepsThePictureOfThe32PixelIcon)
 {
     const QImage large = argb(QImage(installedIcon(48)));
-    const QImage source = argb(QImage(":/quorvel/icon-32"));
+    const QImage source = argb(quorvel::programImage(quorvel::Picture::Icon32));
     ASSERT_EQ(large.size(), QSize(48, 48));
     ASSERT_EQ(source.size(), QSize(32, 32));
 

@@ -1,11 +1,13 @@
-#include "picture_loader.h"
+#include "program_pictures.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
 
-// The pictures are looked up by the resource paths the windows use, from an
-// executable that reaches quorvel_assets only through another static library.
+// The pictures as the windows get them.
 namespace {
+
+using quorvel::Picture;
+using quorvel::programImage;
 
 QSet<QRgb> coloursOf(const QImage& image)
 {
@@ -22,13 +24,14 @@ QSet<QRgb> coloursOf(const QImage& image)
 
 struct SizeCase
 {
-    const char* path;
+    const char* name;
+    Picture picture;
     QSize size;
 };
 
 void PrintTo(const SizeCase& c, std::ostream* os)
 {
-    *os << c.path;
+    *os << c.name;
 }
 
 class EmbeddedPicture : public testing::TestWithParam<SizeCase>
@@ -37,34 +40,34 @@ class EmbeddedPicture : public testing::TestWithParam<SizeCase>
 
 TEST_P(EmbeddedPicture, LoadsWithItsSize)
 {
-    const QImage image = loadPictureThroughLibrary(GetParam().path);
-    ASSERT_FALSE(image.isNull()) << GetParam().path << " is missing from the executable";
+    const QImage image = programImage(GetParam().picture);
+    ASSERT_FALSE(image.isNull()) << GetParam().name << " does not load";
     EXPECT_EQ(image.size(), GetParam().size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture,
-                         testing::Values(SizeCase{":/quorvel/banner", {151, 72}},
-                                         SizeCase{":/quorvel/before", {13, 95}},
-                                         SizeCase{":/quorvel/after", {13, 95}},
-                                         SizeCase{":/quorvel/icon-16", {16, 16}},
-                                         SizeCase{":/quorvel/icon-32", {32, 32}}));
+                         testing::Values(SizeCase{"banner", Picture::Banner, {151, 72}},
+                                         SizeCase{"before", Picture::Before, {13, 95}},
+                                         SizeCase{"after", Picture::After, {13, 95}},
+                                         SizeCase{"icon 16", Picture::Icon16, {16, 16}},
+                                         SizeCase{"icon 32", Picture::Icon32, {32, 32}}));
 
 TEST(Banner, IsAnOpaqueFullColourPicture)
 {
-    const QImage banner = loadPictureThroughLibrary(":/quorvel/banner");
+    const QImage banner = programImage(Picture::Banner);
     ASSERT_FALSE(banner.isNull());
     EXPECT_FALSE(banner.hasAlphaChannel());
     // Smooth letter edges and shading need far more than a 256-colour palette.
     EXPECT_GT(coloursOf(banner).size(), 256);
 }
 
-class WordPicture : public testing::TestWithParam<const char*>
+class WordPicture : public testing::TestWithParam<Picture>
 {
 };
 
 TEST_P(WordPicture, IsDarkBlueOnWhite)
 {
-    const QImage image = loadPictureThroughLibrary(GetParam());
+    const QImage image = programImage(GetParam());
     ASSERT_FALSE(image.isNull());
     const QSet<QRgb> expected{qRgb(47, 47, 144), qRgb(255, 255, 255)};
     EXPECT_EQ(coloursOf(image), expected);
@@ -72,8 +75,7 @@ TEST_P(WordPicture, IsDarkBlueOnWhite)
 
 TEST_P(WordPicture, HasWhiteMarginsAroundTheLetters)
 {
-    const QImage image =
-        loadPictureThroughLibrary(GetParam()).convertToFormat(QImage::Format_RGB32);
+    const QImage image = programImage(GetParam()).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
     const QRgb white = qRgb(255, 255, 255);
     for (int y = 0; y < image.height(); ++y) {
@@ -86,23 +88,22 @@ TEST_P(WordPicture, HasWhiteMarginsAroundTheLetters)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, WordPicture,
-                         testing::Values(":/quorvel/before", ":/quorvel/after"));
+INSTANTIATE_TEST_SUITE_P(Words, WordPicture, testing::Values(Picture::Before, Picture::After));
 
-class IconPicture : public testing::TestWithParam<const char*>
+class IconPicture : public testing::TestWithParam<Picture>
 {
 };
 
 TEST_P(IconPicture, HasAtMostSixteenColours)
 {
-    const QImage icon = loadPictureThroughLibrary(GetParam());
+    const QImage icon = programImage(GetParam());
     ASSERT_FALSE(icon.isNull());
     EXPECT_LE(coloursOf(icon).size(), 16);
 }
 
 TEST_P(IconPicture, ShowsTheMatchOnATransparentGround)
 {
-    const QImage icon = loadPictureThroughLibrary(GetParam());
+    const QImage icon = programImage(GetParam());
     ASSERT_FALSE(icon.isNull());
     ASSERT_TRUE(icon.hasAlphaChannel());
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
@@ -117,7 +118,6 @@ TEST_P(IconPicture, ShowsTheMatchOnATransparentGround)
     EXPECT_TRUE(red);
 }
 
-INSTANTIATE_TEST_SUITE_P(Icons, IconPicture,
-                         testing::Values(":/quorvel/icon-16", ":/quorvel/icon-32"));
+INSTANTIATE_TEST_SUITE_P(Icons, IconPicture, testing::Values(Picture::Icon16, Picture::Icon32));
 
 } // namespace

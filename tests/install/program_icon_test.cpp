@@ -1,4 +1,5 @@
 #include "program_icon.h"
+#include "program_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@ TEST(ProgramIcon, OffersTheTwoSizesOfTheMatch)
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
         const QImage picture = icon.pixmap(size, size).toImage();
         EXPECT_EQ(picture.size(), QSize(size, size)) << size;
-        const QImage embedded(QStringLiteral(":/quorvel/icon-%1").arg(size));
+        const QImage embedded =
+            quorvel::programImage(size == 16 ? quorvel::Picture::Icon16 : quorvel::Picture::Icon32);
         EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32),
                   embedded.convertToFormat(QImage::Format_ARGB32))
             << size;

@@ -1,3 +1,5 @@
+#include "program_pictures.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -45,7 +47,8 @@ TEST(ScalableIcon, DrawnAt32PixelsShowsThe32PixelPicture)
     QSvgRenderer renderer(installedSvg());
     ASSERT_TRUE(renderer.isValid());
     const QImage drawn = rendered(renderer, 32);
-    const QImage picture = QImage(":/quorvel/icon-32").convertToFormat(QImage::Format_ARGB32);
+    const QImage picture =
+        quorvel::programImage(quorvel::Picture::Icon32).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(picture.size(), QSize(32, 32));
 
     int covered = 0, coverageAgrees = 0, bothOpaque = 0, colourAgrees = 0;
