@@ -1,24 +1,20 @@
 #include "text_load.h"
 
-#include "file_descriptor.h"
 #include "file_message.h"
+#include "native_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quorvel {
 namespace {
 
 // Reads the rest of the file onto the end of buffer, until the end of the
-// file or a failure; returns the errno of a failure, or 0. The buffer grows a
+// file or a failure; returns the reason of a failure. The buffer grows a
 // piece at a time, each piece read into while it is still in cache: a
 // std::string can't grow without filling what it adds, and filling the whole
 // size first would write every byte twice. A file that grew since it was
 // measured is read on, but no further than just past limit.
-int readAll(int fd, AnsiText& buffer, std::size_t limit)
+std::optional<std::string> readAll(InputFile& file, AnsiText& buffer, std::size_t limit)
 {
     constexpr std::size_t kPiece = 256 * 1024;
     while (buffer.size() <= limit) {
@@ -26,20 +22,16 @@ int readAll(int fd, AnsiText& buffer, std::size_t limit)
         // Within what was reserved, so that growing never moves the bytes.
         const std::size_t room = buffer.capacity() > at ? buffer.capacity() - at : kPiece;
         buffer.resize(at + std::min(kPiece, room));
-        ssize_t got = 0;
-        do {
-            got = ::read(fd, buffer.data() + at, buffer.size() - at);
-        } while (got < 0 && errno == EINTR);
-        if (got < 0) {
-            const int error = errno;
+        const std::optional<std::size_t> got = file.read(buffer.data() + at, buffer.size() - at);
+        if (!got) {
             buffer.resize(at);
-            return error;
+            return file.failure();
         }
-        buffer.resize(at + static_cast<std::size_t>(got));
-        if (got == 0)
+        buffer.resize(at + *got);
+        if (*got == 0)
             break;
     }
-    return 0;
+    return std::nullopt;
 }
 
 LoadResult failure(const std::filesystem::path& file, std::string_view verb,
@@ -63,34 +55,19 @@ void appendFinalLineEnd(AnsiText& bytes)
 
 LoadResult readTextFile(const std::filesystem::path& file)
 {
-    // O_NONBLOCK keeps the open from waiting on a FIFO with no writer; such a
-    // file is refused below, before anything is read.
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (fd.get() < 0)
-        return failure(file, "Cannot open", errnoReason(errno));
-
-    struct stat info
-    {
-    };
-    if (::fstat(fd.get(), &info) != 0)
-        return failure(file, "Cannot open", errnoReason(errno));
-    if (S_ISDIR(info.st_mode))
-        return failure(file, "Cannot open", "it is a folder, not a file");
-    if (!S_ISREG(info.st_mode))
-        return failure(file, "Cannot open", "it is not a regular file");
-    if (static_cast<std::uint64_t>(info.st_size) > kMaxLoadBytes)
+    InputFile::Opened opened = InputFile::open(file);
+    if (!opened.file)
+        return failure(file, "Cannot open", opened.reason);
+    InputFile& input = *opened.file;
+    if (input.size() > kMaxLoadBytes)
         return failure(file, "Cannot open", kTooLarge);
-
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
 
     LoadResult result;
     // Room for the CR LF that may be appended, and for the read that finds
     // the end of the file, so that neither costs a copy.
-    result.text.reserve(static_cast<std::size_t>(info.st_size) + 2);
-    if (const int error = readAll(fd.get(), result.text, kMaxLoadBytes))
-        return failure(file, "Cannot read", errnoReason(error));
+    result.text.reserve(static_cast<std::size_t>(input.size()) + 2);
+    if (auto reason = readAll(input, result.text, kMaxLoadBytes))
+        return failure(file, "Cannot read", *reason);
     if (result.text.size() > kMaxLoadBytes)
         return failure(file, "Cannot open", kTooLarge);
 

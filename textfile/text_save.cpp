@@ -2,11 +2,9 @@
 
 #include "file_message.h"
 #include "file_path.h"
+#include "native_file.h"
 
 #include <QSaveFile>
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quorvel {
 namespace {
@@ -31,41 +29,11 @@ bool writeAll(QSaveFile& out, const char* data, std::size_t size)
     return true;
 }
 
-// Why the file can't be replaced, as far as can be told before writing; the
-// save itself reports anything else.
-std::optional<std::string> refusal(const std::filesystem::path& file)
-{
-    struct stat info
-    {
-    };
-    if (::stat(file.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode))
-            return std::string("it is a folder, not a file");
-        // A FIFO, socket or device would be replaced by a regular file.
-        if (!S_ISREG(info.st_mode))
-            return std::string("it is not a regular file");
-        if (::access(file.c_str(), W_OK) != 0)
-            return errnoReason(errno);
-        return std::nullopt;
-    }
-    if (errno != ENOENT)
-        return errnoReason(errno);
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    if (::stat(folder.c_str(), &info) != 0) {
-        if (errno == ENOENT)
-            return std::string("its folder does not exist");
-        return errnoReason(errno);
-    }
-    if (!S_ISDIR(info.st_mode))
-        return std::string("its folder does not exist");
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<std::string> writeTextFile(const std::filesystem::path& file, const AnsiText& text)
 {
-    if (auto reason = refusal(file))
+    if (auto reason = saveRefusal(file))
         return fileMessage(kVerb, file, *reason);
 
     const std::optional<QString> name = qStringFromPath(file);

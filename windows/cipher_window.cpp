@@ -16,6 +16,7 @@
 #include "window_controls.h"
 #include "window_layouts.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -194,7 +195,8 @@ void CipherWindow::browse()
 
 void CipherWindow::load(const QString& path)
 {
-    fileName_->setText(path);
+    // As the system writes paths: with backslashes on Windows.
+    fileName_->setText(QDir::toNativeSeparators(path));
     controls_->setRunEnabled(true);
     loadTextFile(pathFromQString(path), *controls_);
 }

@@ -1,5 +1,7 @@
 #include "file_dialog.h"
 
+#include "user_registry_shield.h"
+
 #include <QFileDialog>
 #include <QSettings>
 #include <QStringList>
@@ -35,6 +37,8 @@ std::optional<QString> QtFileDialog::choose(Purpose purpose, QWidget* parent,
                                             const QString& heldName)
 {
     const bool opening = purpose == Purpose::Open;
+    // Outlives the dialog, which stores its state when it is destroyed.
+    const UserRegistryShield shield;
     QFileDialog dialog(parent, opening ? QStringLiteral("Open") : QStringLiteral("Save As"));
     dialog.setObjectName(QStringLiteral("CommonDialog1"));
     dialog.setNameFilter(QStringLiteral("Text files (*.txt)"));

@@ -3,7 +3,9 @@
 #include "program_icon.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -12,6 +14,16 @@
 
 namespace quorvel {
 namespace {
+
+// Registers the fonts built into the program, for a system that lacks the
+// windows' font (Windows has no Liberation Sans); a build that needs none
+// carries none.
+void addBuiltInFonts()
+{
+    const QDir folder(QStringLiteral(":/quorvel/fonts"));
+    for (const QString& name : folder.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(folder.filePath(name));
+}
 
 QFont windowFont()
 {
@@ -43,6 +55,8 @@ void applyProgramLook(QApplication& application)
 {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         application.setStyle(fusion);
+    if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        addBuiltInFonts();
     application.setWindowIcon(programIcon());
 }
 

@@ -58,3 +58,35 @@ def png_bytes(width, height, pixels):
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", header)
             + _png_chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + _png_chunk(b"IEND", b""))
+
+
+def _dib_bytes(width, height, pixels):
+    """Returns one icon image as Windows keeps it in an ICO file: a 32-bit
+    BGRA bitmap, bottom row first, followed by its 1-bit transparency mask."""
+    header = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, 32, 0, 0, 0, 0, 0, 0)
+    colour = bytearray()
+    mask = bytearray()
+    mask_row_bytes = (width + 31) // 32 * 4
+    for y in reversed(range(height)):
+        row = pixels[y * width:(y + 1) * width]
+        bits = bytearray(mask_row_bytes)
+        for x, p in enumerate(row):
+            if p is None:
+                colour.extend((0, 0, 0, 0))
+                bits[x // 8] |= 0x80 >> (x % 8)
+            else:
+                colour.extend((p[2], p[1], p[0], 255))
+        mask.extend(bits)
+    return header + bytes(colour) + bytes(mask)
+
+
+def ico_bytes(pictures):
+    """Returns a Windows icon file holding the given (size, pixels) square
+    pictures, as uncompressed bitmaps that every Windows tool reads."""
+    images = [_dib_bytes(size, size, pixels) for size, pixels in pictures]
+    out = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for (size, _), image in zip(pictures, images):
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    return out + b"".join(images)

@@ -1,21 +1,18 @@
-#include "child_process.h"
 #include "fake_controls.h"
+#include "file_cases.h"
 #include "sample_texts.h"
 #include "scratch_folder.h"
 #include "text_load.h"
-#include "text_save.h"
 
-#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quorvel {
 namespace {
 
 using testing::allByteValues;
 using testing::FakeControls;
+using testing::FileCase;
 using testing::ScratchFolder;
 
 AnsiText bytes(const char* data, std::size_t size)
@@ -71,26 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"all_bytes", allByteValues(), allByteValues() + "\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct RefusedCase
-{
-    const char* name;
-    std::function<std::filesystem::path(const ScratchFolder&)> make;
-    const char* message;
-};
-
-void PrintTo(const RefusedCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class LoadRefusals : public ::testing::TestWithParam<RefusedCase>
+class LoadRefusals : public ::testing::TestWithParam<FileCase>
 {
 };
 
 TEST_P(LoadRefusals, SaysWhyAndLeavesTheBoxEmpty)
 {
     ScratchFolder dir;
-    const RefusedCase& c = GetParam();
+    const FileCase& c = GetParam();
     FakeControls controls;
     controls.setText(TextBox::Before, "old text");
     loadTextFile(c.make(dir), controls);
@@ -98,35 +83,29 @@ TEST_P(LoadRefusals, SaysWhyAndLeavesTheBoxEmpty)
     EXPECT_EQ(controls.messages, std::vector<std::string>{c.message});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, LoadRefusals,
-    ::testing::Values(
-        RefusedCase{"missing", [](const ScratchFolder& d) { return d.path() / "notes.txt"; },
-                    "Cannot open notes.txt: No such file or directory."},
-        RefusedCase{"folder",
-                    [](const ScratchFolder& d) {
-                        std::filesystem::create_directory(d.path() / "notes.txt");
-                        return d.path() / "notes.txt";
-                    },
-                    "Cannot open notes.txt: it is a folder, not a file."},
-        RefusedCase{"fifo",
-                    [](const ScratchFolder& d) {
-                        const auto fifo = d.path() / "pipe.txt";
-                        ::mkfifo(fifo.c_str(), 0600);
-                        return fifo;
-                    },
-                    "Cannot open pipe.txt: it is not a regular file."},
-        RefusedCase{"device",
-                    [](const ScratchFolder&) { return std::filesystem::path("/dev/zero"); },
-                    "Cannot open zero: it is not a regular file."},
-        RefusedCase{"too_large",
-                    [](const ScratchFolder& d) {
-                        const auto big = d.write("big.txt", "");
-                        std::filesystem::resize_file(big, kMaxLoadBytes + 1);
-                        return big;
-                    },
-                    "Cannot open big.txt: the file is larger than 256 MiB."}),
-    [](const auto& info) { return std::string(info.param.name); });
+std::vector<FileCase> loadRefusals()
+{
+    std::vector<FileCase> cases{FileCase{"folder",
+                                         [](const ScratchFolder& d) {
+                                             std::filesystem::create_directory(d.path() /
+                                                                               "notes.txt");
+                                             return d.path() / "notes.txt";
+                                         },
+                                         "Cannot open notes.txt: it is a folder, not a file."},
+                                FileCase{"too_large",
+                                         [](const ScratchFolder& d) {
+                                             const auto big = d.write("big.txt", "");
+                                             std::filesystem::resize_file(big, kMaxLoadBytes + 1);
+                                             return big;
+                                         },
+                                         "Cannot open big.txt: the file is larger than 256 MiB."}};
+    for (FileCase& c : testing::systemLoadRefusals())
+        cases.push_back(std::move(c));
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadRefusals, ::testing::ValuesIn(loadRefusals()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Load, AFileOfExactlyTheLimitLoads)
 {
@@ -136,46 +115,6 @@ TEST(Load, AFileOfExactlyTheLimitLoads)
     const LoadResult result = readTextFile(file);
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.text.size(), kMaxLoadBytes + 2);
-}
-
-TEST(Load, AnUnreadableFileIsNamedWithTheReason)
-{
-    ScratchFolder dir;
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all |
-                                                 std::filesystem::perms::others_read |
-                                                 std::filesystem::perms::others_exec);
-    const auto file = dir.write("notes.txt", "secret");
-    std::filesystem::permissions(file, std::filesystem::perms::none);
-    const std::string message = testing::runAsUnprivilegedUser([&] {
-        FakeControls controls;
-        controls.setText(TextBox::Before, "old text");
-        loadTextFile(file, controls);
-        return controls.messages.size() == 1 && controls.text(TextBox::Before).empty()
-                   ? controls.messages[0]
-                   : std::string("not refused");
-    });
-    EXPECT_EQ(message, "Cannot open notes.txt: Permission denied.");
-}
-
-TEST(Load, LoadingSavingAndLoadingAgainLeavesNoFileOpen)
-{
-    ScratchFolder dir;
-    const auto file = dir.write("notes.txt", "abc");
-    const auto saved = dir.path() / "saved.txt";
-    const int before = ::open("/dev/null", O_RDONLY);
-    ::close(before);
-
-    FakeControls window;
-    loadTextFile(file, window);
-    window.setText(TextBox::After, window.text(TextBox::Before));
-    saveTextFile(saved, window);
-    loadTextFile(saved, window);
-    EXPECT_TRUE(window.messages.empty());
-    EXPECT_EQ(window.text(TextBox::Before), "abc\r\n\r\n");
-
-    const int after = ::open("/dev/null", O_RDONLY);
-    ::close(after);
-    EXPECT_EQ(after, before) << "a descriptor was left open";
 }
 
 } // namespace

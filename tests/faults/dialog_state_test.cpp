@@ -1,4 +1,5 @@
 #include "dialog_steps.h"
+#include "registry_state.h"
 #include "working_window.h"
 
 #include <QDir>
@@ -79,6 +80,8 @@ TEST_F(RealDialogWindow, BrowseAndSaveLeaveNoNameOfTheUsersInTheConfigFolder)
 
     EXPECT_EQ(linesNaming(configFolders(), marker), std::vector<std::string>{})
         << "the names of the user's files or folders were kept";
+    EXPECT_EQ(registryValuesNaming(marker), std::vector<std::string>{})
+        << "the names of the user's folders were kept in the registry";
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "fault_window.h"
 
-#include "child_process.h"
-
 #include <utility>
 
 namespace quorvel::testing {
@@ -29,23 +27,15 @@ QWidget* FaultWindow::openWithText(const QString& name, const AnsiText& text)
     return window;
 }
 
-std::string FaultWindow::saveAndReadMessages(QWidget* window, const std::filesystem::path& file,
-                                             SaveRunner runner)
+std::optional<std::string> FaultWindow::saveAndReadMessages(QWidget* window,
+                                                            const std::filesystem::path& file,
+                                                            SaveRunner runner)
 {
-    const auto save = [&] {
+    return runSave(runner, [&] {
         MessageBoxAnswerer answerer;
         saveTo(window, file);
         return answerer.texts.join('\n').toStdString();
-    };
-    switch (runner) {
-    case SaveRunner::ThisProcess:
-        break;
-    case SaveRunner::UnprivilegedUser:
-        return runAsUnprivilegedUser(save);
-    case SaveRunner::FileSizeLimit:
-        return runWithFileSizeLimit(kChildFileSizeLimit, save);
-    }
-    return save();
+    });
 }
 
 } // namespace quorvel::testing

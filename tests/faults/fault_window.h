@@ -4,6 +4,7 @@
 #include "working_window.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace quorvel::testing {
@@ -36,6 +37,11 @@ enum class SaveRunner
 
 inline constexpr unsigned kChildFileSizeLimit = 16 * 1024;
 
+// Runs save where runner says and returns what it returned; nothing when this
+// machine can't run it there (no child can give up root here, or the
+// system has no such child at all).
+std::optional<std::string> runSave(SaveRunner runner, const std::function<std::string()>& save);
+
 // A working window whose file dialog lets a test act after the user's
 // choice; browse and saveTo work as in WorkingWindow.
 class FaultWindow : public WorkingWindow
@@ -50,9 +56,10 @@ class FaultWindow : public WorkingWindow
 
     // Presses the save button with file chosen in the dialog and returns the
     // texts of the messages shown, one a line; a child's own failure comes
-    // back as a line starting with "child:".
-    std::string saveAndReadMessages(QWidget* window, const std::filesystem::path& file,
-                                    SaveRunner runner);
+    // back as a line starting with "child:". Nothing when the runner can't
+    // be had here.
+    std::optional<std::string>
+    saveAndReadMessages(QWidget* window, const std::filesystem::path& file, SaveRunner runner);
 
     static constexpr const char* kEarlierText = "earlier text\r\n";
     static constexpr unsigned char kEarlierKey = 7;

@@ -27,12 +27,31 @@ ScratchFolder::ScratchFolder()
     throw std::runtime_error("cannot make a scratch folder in " + base.string());
 }
 
-ScratchFolder::~ScratchFolder()
+namespace {
+
+// Gives the owner back every right a test took away to make a case: a
+// folder that can't be entered, a read-only file that Windows won't delete.
+void giveBackRights(const std::filesystem::path& path)
 {
     std::error_code ignored;
-    // A test may have taken the owner's rights away to make a case.
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+    // A link is left alone: it may point out of the scratch folder.
+    const auto type = std::filesystem::symlink_status(path, ignored).type();
+    if (type == std::filesystem::file_type::symlink)
+        return;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
+    if (type != std::filesystem::file_type::directory)
+        return;
+    for (const auto& entry : std::filesystem::directory_iterator(path, ignored))
+        giveBackRights(entry.path());
+}
+
+} // namespace
+
+ScratchFolder::~ScratchFolder()
+{
+    giveBackRights(path_);
+    std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }
 
@@ -50,8 +69,10 @@ std::filesystem::path ScratchFolder::write(const std::string& name, std::string_
 std::vector<std::string> ScratchFolder::entries() const
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+        const std::u8string name = entry.path().filename().u8string();
+        names.emplace_back(name.begin(), name.end());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <random>
 #include <vector>
@@ -214,7 +215,7 @@ TEST(VisualLineLayout, LinesShorterThanTheSpacingWrapAsWithoutAnchors)
         TextEditor editor(true);
         editor.reset(randomBytes(random, t.length, t.alphabet));
         VisualLines anchored(editor.pieces(), 512);
-        VisualLines unanchored(editor.pieces(), std::size_t{1} << 40);
+        VisualLines unanchored(editor.pieces(), std::numeric_limits<std::size_t>::max());
         anchored.setLayout(widths, 200);
         unanchored.setLayout(widths, 200);
         EXPECT_EQ(chainOf(anchored), chainOf(unanchored)) << t.alphabet;

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -137,7 +138,9 @@ TEST_F(WorkingWindow, DroppingOneFileDoesWhatBrowseDoes)
     dialog.answer(std::nullopt);
     click(window, "Command3");
     ASSERT_EQ(dialog.shown.size(), 1u);
-    EXPECT_EQ(dialog.shown[0].heldName, toQString(file));
+    // The same path, whichever separators (a drop gives Qt's own, "/").
+    EXPECT_EQ(QDir::fromNativeSeparators(dialog.shown[0].heldName),
+              QDir::fromNativeSeparators(toQString(file)));
 }
 
 TEST_F(WorkingWindow, ADropReplacesTheNameChosenBeforeSoASaveDoesNotOfferIt)
@@ -153,7 +156,8 @@ TEST_F(WorkingWindow, ADropReplacesTheNameChosenBeforeSoASaveDoesNotOfferIt)
     click(window, "Command3");
     ASSERT_EQ(dialog.shown.size(), 2u);
     EXPECT_EQ(dialog.shown[1].purpose, FileDialog::Purpose::Save);
-    EXPECT_EQ(dialog.shown[1].heldName, toQString(dropped));
+    EXPECT_EQ(QDir::fromNativeSeparators(dialog.shown[1].heldName),
+              QDir::fromNativeSeparators(toQString(dropped)));
     EXPECT_EQ(readBytes(browsed), "browsed") << "the earlier file was not offered or replaced";
 }
 

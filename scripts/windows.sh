@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds Quorvel for Windows on this Debian 12 machine, tests it under wine
+# and makes the Windows deliverables:
+#
+#   bash scripts/windows.sh            32-bit (i686), the one every Windows runs
+#   bash scripts/windows.sh x86_64     64-bit
+#
+# Installs the Debian packages it needs (mingw-w64, wine, NSIS, Xvfb, ...),
+# builds Qt's base modules for Windows from Debian's qt6-base source once per
+# architecture into ~/.cache/quorvel/ (and GoogleTest from /usr/src/googletest),
+# builds Quorvel in build-windows-ARCH/, runs the test suites under wine,
+# starts the real quorvel.exe for an Encrypt session, tries the installer,
+# and leaves in build-windows-ARCH/: quorvel.exe, quorvel-1.0-winNN.zip and
+# quorvel-1.0-winNN-setup.exe.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+root=$PWD
+
+arch=${1:-i686}
+case $arch in
+i686)
+    compiler_package=g++-mingw-w64-i686-posix
+    wine_packages=(wine wine32:i386)
+    flavour=win32
+    ;;
+x86_64)
+    compiler_package=g++-mingw-w64-x86-64-posix
+    wine_packages=(wine wine64)
+    flavour=win64
+    ;;
+*)
+    echo "usage: bash scripts/windows.sh [i686|x86_64]" >&2
+    exit 2
+    ;;
+esac
+
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+    sudo=(sudo)
+fi
+# The 32-bit wine is an i386 package.
+if [[ $arch == i686 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${sudo[@]}" dpkg --add-architecture i386
+fi
+bash scripts/install-packages.sh --build ninja-build qt6-base-dev-tools googletest dpkg-dev \
+    xz-utils perl "$compiler_package" "${wine_packages[@]}" nsis xvfb xauth xdotool \
+    fonts-dejavu-core
+
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+~-].*//')
+googletest_version=$(dpkg-query -W -f='${Version}' googletest | sed 's/[+~-].*//')
+qt=$cache/qt-$qt_version-$arch
+googletest=$cache/googletest-$googletest_version-$arch
+bash scripts/windows/libraries.sh qt "$arch" "$qt"
+bash scripts/windows/libraries.sh googletest "$arch" "$googletest"
+
+build=$root/build-windows-$arch
+mkdir -p "$build"
+source scripts/windows/wine-env.sh
+make_wine_run "$build" "$arch" "$build/wine-prefix" --test-fonts
+make_wine_prefix "$build/wine-run"
+
+"$qt/bin/qt-cmake" -S . -B "$build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DQUORVEL_BUILD_BENCH=OFF \
+    -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}" \
+    -DGTest_DIR="$googletest/lib/cmake/GTest" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run"
+cmake --build "$build" --parallel "$(nproc)"
+
+(
+    cd "$build"
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+)
+bash scripts/windows/session-smoke.sh "$build" "$arch"
+bash scripts/windows/installer-smoke.sh "$build" "$arch" "$build/quorvel-1.0-$flavour-setup.exe"
+
+echo
+echo "Windows ($flavour) deliverables in $build:"
+for file in quorvel.exe "quorvel-1.0-$flavour.zip" "quorvel-1.0-$flavour-setup.exe"; do
+    printf '  %-32s %10s bytes\n' "$file" "$(stat -c %s "$build/$file")"
+done

@@ -1,0 +1,50 @@
+# Sourced by the Windows scripts: writes the build folder's wine-run, the
+# command that runs a Windows program of the build under wine in a prefix of
+# its own (CTest uses it as the emulator), and makes that prefix.
+#
+#   make_wine_run FOLDER ARCH PREFIX [--test-fonts]
+#                                       writes FOLDER/wine-run for PREFIX
+#   make_wine_prefix WINE_RUN           makes (or remakes) the prefix anew
+
+make_wine_run() {
+    local build=$1 arch=$2 prefix=$3 test_fonts=${4:-} loader winearch fonts=
+    if [[ $arch == i686 ]]; then
+        loader=wine
+        winearch=win32
+    else
+        loader=/usr/lib/wine/wine64
+        winearch=win64
+    fi
+    # Qt's offscreen platform on Windows finds fonts in one folder only; the
+    # tests get the Linux desktop's default face there, as they have on Linux.
+    if [[ $test_fonts == --test-fonts ]]; then
+        mkdir -p "$build/test-fonts"
+        ln -sf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+            /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$build/test-fonts/"
+        fonts="export QT_QPA_FONTDIR=\"\${QT_QPA_FONTDIR:-Z:${build//\//\\}\\test-fonts}\""
+    fi
+    cat >"$build/wine-run" <<RUN
+#!/bin/sh
+# Runs a Windows program of this build under wine, in the build's own prefix.
+export WINEPREFIX='$prefix' WINEARCH=$winearch WINEDEBUG=-all
+# No menu entries or file types of the Linux desktop made from what a
+# program installs, and no offer to install .NET or a browser engine.
+export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree=d;mshtml=d'
+$fonts
+# Wine drops the QT_ variables of the environment; WINEQT_X reaches the
+# program as QT_X.
+for name in \$(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    export "WINE\$name=\$(printenv "\$name")"
+done
+exec $loader "\$@"
+RUN
+    chmod +x "$build/wine-run"
+}
+
+make_wine_prefix() {
+    local wine_run=$1 prefix
+    prefix=$(sed -n "s/^export WINEPREFIX='\([^']*\)'.*/\1/p" "$wine_run")
+    rm -rf "$prefix"
+    "$wine_run" wineboot --init >/dev/null 2>&1
+    WINEPREFIX=$prefix wineserver --wait
+}

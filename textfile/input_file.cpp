@@ -1,0 +1,28 @@
+#include "native_file.h"
+
+#include <utility>
+
+namespace quorvel {
+
+InputFile::InputFile(InputFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1)), size_(other.size_),
+      failure_(std::move(other.failure_))
+{}
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, -1);
+        size_ = other.size_;
+        failure_ = std::move(other.failure_);
+    }
+    return *this;
+}
+
+InputFile::~InputFile()
+{
+    close();
+}
+
+} // namespace quorvel
