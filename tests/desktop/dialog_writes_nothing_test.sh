@@ -13,6 +13,11 @@ file=$scratch/notes.txt
 printf 'private notes\r\n' >"$file"
 log=$scratch/strace.log
 out=$scratch/out
+# LeakSanitizer can't look for leaks in a traced process; the sanitizer run
+# checks for leaks in every other test.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
+fi
 strace -f -qq -y -o "$log" \
     -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,rmdir,truncate,ftruncate,fsync,fdatasync,sync_file_range,write \
     "$session" dialogs "$file" >"$out" 2>"$scratch/err" || fail "the session failed: $(cat "$scratch/err")"
