@@ -14,8 +14,8 @@ namespace quorvel::bench {
 class BenchControls : public CipherControls
 {
   public:
-    const AnsiText& text(TextBox box) const override;
-    void setText(TextBox box, AnsiText text) override;
+    std::string_view text(TextBox box) const override;
+    void setText(TextBox box, TextBuffer text) override;
     void setRunEnabled(bool enabled) override { runEnabled = enabled; }
     void setProgressMaximum(std::int64_t maximum) override { progressMaximum = maximum; }
     void setProgressValue(std::int64_t value) override { progressValue = value; }
@@ -27,7 +27,7 @@ class BenchControls : public CipherControls
     std::string lastMessage; // empty while no message was shown
 
   private:
-    std::array<AnsiText, 4> boxes_;
+    std::array<TextBuffer, 3> boxes_;
 };
 
 } // namespace quorvel::bench

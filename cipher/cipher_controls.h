@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ansi_text.h"
+#include "text_buffer.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quorvel {
 
@@ -23,11 +25,12 @@ class CipherControls
     virtual ~CipherControls() = default;
 
     // The box's text exactly as the program last set it, or as the user's
-    // edits left it. The reference stays valid until the box changes.
-    virtual const AnsiText& text(TextBox box) const = 0;
-    // Replaces the box's text. Changing txtPassword runs its filter again,
-    // within this call; setting a box to the text it holds changes nothing.
-    virtual void setText(TextBox box, AnsiText text) = 0;
+    // edits left it. The bytes stay valid until the box changes.
+    virtual std::string_view text(TextBox box) const = 0;
+    // Replaces the box's text, which the box keeps. Changing txtPassword runs
+    // its filter again, within this call; setting a box to the text it holds
+    // changes nothing.
+    virtual void setText(TextBox box, TextBuffer text) = 0;
 
     // cmdEncrypt.
     virtual void setRunEnabled(bool enabled) = 0;

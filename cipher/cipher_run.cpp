@@ -19,7 +19,7 @@ std::size_t progressStep(std::size_t total)
 
 void runCipher(CipherControls& controls)
 {
-    const AnsiText& password = controls.text(TextBox::Password);
+    const std::string_view password = controls.text(TextBox::Password);
     if (password.empty()) {
         controls.showMessage(kMessageNoPassword);
         return;
@@ -30,18 +30,17 @@ void runCipher(CipherControls& controls)
         return;
     }
 
-    const AnsiText& input = controls.text(TextBox::Before);
+    const std::string_view input = controls.text(TextBox::Before);
     const std::size_t total = input.size();
     // A bar whose maximum equals its minimum shows a busy animation.
     if (total > 0)
         controls.setProgressMaximum(static_cast<std::int64_t>(total));
 
-    AnsiText result;
-    result.reserve(total);
+    TextBuffer result = TextBuffer::withRoom(total);
     const std::size_t step = progressStep(total);
     for (std::size_t done = 0; done < total;) {
         const std::size_t count = std::min(step, total - done);
-        appendXored(result, input.data() + done, count, *key);
+        xorBytes(input.data() + done, result.grow(count), count, *key);
         done += count;
         controls.setProgressValue(static_cast<std::int64_t>(done));
     }

@@ -26,7 +26,7 @@ std::optional<CipherKey> cipherKey(std::string_view password)
 void filterPassword(CipherControls& controls)
 {
     if (!isNumber(controls.text(TextBox::Password)))
-        controls.setText(TextBox::Password, AnsiText());
+        controls.setText(TextBox::Password, TextBuffer());
 }
 
 } // namespace quorvel

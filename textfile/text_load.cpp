@@ -8,26 +8,22 @@
 namespace quorvel {
 namespace {
 
-// Reads the rest of the file onto the end of buffer, until the end of the
-// file or a failure; returns the reason of a failure. The buffer grows a
-// piece at a time, each piece read into while it is still in cache: a
-// std::string can't grow without filling what it adds, and filling the whole
-// size first would write every byte twice. A file that grew since it was
-// measured is read on, but no further than just past limit.
-std::optional<std::string> readAll(InputFile& file, AnsiText& buffer, std::size_t limit)
+// Reads the rest of the file onto the end of buffer, straight into the
+// text's own bytes, until the end of the file or a failure; returns the
+// reason of a failure. A file that grew since it was measured is read on,
+// but no further than just past limit.
+std::optional<std::string> readAll(InputFile& file, TextBuffer& buffer, std::size_t limit)
 {
     constexpr std::size_t kPiece = 256 * 1024;
     while (buffer.size() <= limit) {
         const std::size_t at = buffer.size();
-        // Within what was reserved, so that growing never moves the bytes.
+        // Within the room made for the file's size, so that the bytes never move.
         const std::size_t room = buffer.capacity() > at ? buffer.capacity() - at : kPiece;
-        buffer.resize(at + std::min(kPiece, room));
-        const std::optional<std::size_t> got = file.read(buffer.data() + at, buffer.size() - at);
-        if (!got) {
-            buffer.resize(at);
+        char* const into = buffer.grow(room);
+        const std::optional<std::size_t> got = file.read(into, room);
+        buffer.truncate(at + got.value_or(0));
+        if (!got)
             return file.failure();
-        }
-        buffer.resize(at + *got);
         if (*got == 0)
             break;
     }
@@ -37,18 +33,16 @@ std::optional<std::string> readAll(InputFile& file, AnsiText& buffer, std::size_
 LoadResult failure(const std::filesystem::path& file, std::string_view verb,
                    std::string_view reason)
 {
-    return LoadResult{AnsiText(), fileMessage(verb, file, reason)};
+    return LoadResult{TextBuffer(), fileMessage(verb, file, reason)};
 }
 
 constexpr std::string_view kTooLarge = "the file is larger than 256 MiB";
 
 } // namespace
 
-void appendFinalLineEnd(AnsiText& bytes)
+void appendFinalLineEnd(TextBuffer& bytes)
 {
-    if (bytes.empty())
-        return;
-    if (bytes.size() >= 2 && bytes[bytes.size() - 2] == '\r' && bytes.back() == '\n')
+    if (bytes.empty() || bytes.view().ends_with("\r\n"))
         return;
     bytes.append("\r\n");
 }
@@ -62,10 +56,9 @@ LoadResult readTextFile(const std::filesystem::path& file)
     if (input.size() > kMaxLoadBytes)
         return failure(file, "Cannot open", kTooLarge);
 
-    LoadResult result;
     // Room for the CR LF that may be appended, and for the read that finds
     // the end of the file, so that neither costs a copy.
-    result.text.reserve(static_cast<std::size_t>(input.size()) + 2);
+    LoadResult result{TextBuffer::withRoom(static_cast<std::size_t>(input.size()) + 2), {}};
     if (auto reason = readAll(input, result.text, kMaxLoadBytes))
         return failure(file, "Cannot read", *reason);
     if (result.text.size() > kMaxLoadBytes)
@@ -77,7 +70,7 @@ LoadResult readTextFile(const std::filesystem::path& file)
 
 void loadTextFile(const std::filesystem::path& file, CipherControls& controls)
 {
-    controls.setText(TextBox::Before, AnsiText());
+    controls.setText(TextBox::Before, TextBuffer());
     LoadResult result = readTextFile(file);
     if (!result.ok()) {
         controls.showMessage(result.error);

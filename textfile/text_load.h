@@ -14,7 +14,7 @@ inline constexpr std::uint64_t kMaxLoadBytes = 256ull * 1024 * 1024;
 
 struct LoadResult
 {
-    AnsiText text;     // the loaded text when error is empty
+    TextBuffer text;   // the loaded text when error is empty
     std::string error; // the message for the user, or empty on success
     bool ok() const { return error.empty(); }
 };
@@ -22,7 +22,7 @@ struct LoadResult
 // The text a file's bytes load as: the bytes unchanged, ended by one CR LF
 // unless they are empty or already end in CR LF. Only CR LF ends a line, so
 // a lone CR or LF is kept as it is.
-void appendFinalLineEnd(AnsiText& bytes);
+void appendFinalLineEnd(TextBuffer& bytes);
 
 // Reads a regular file of at most kMaxLoadBytes in one go.
 LoadResult readTextFile(const std::filesystem::path& file);

@@ -31,7 +31,7 @@ bool writeAll(QSaveFile& out, const char* data, std::size_t size)
 
 } // namespace
 
-std::optional<std::string> writeTextFile(const std::filesystem::path& file, const AnsiText& text)
+std::optional<std::string> writeTextFile(const std::filesystem::path& file, std::string_view text)
 {
     if (auto reason = saveRefusal(file))
         return fileMessage(kVerb, file, *reason);

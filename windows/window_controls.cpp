@@ -19,7 +19,7 @@ WindowControls::WindowControls(const Widgets& widgets) : widgets_(widgets)
                      [this] { passwordEdited(); });
 }
 
-const AnsiText& WindowControls::text(TextBox box) const
+std::string_view WindowControls::text(TextBox box) const
 {
     switch (box) {
     case TextBox::Password:
@@ -32,11 +32,11 @@ const AnsiText& WindowControls::text(TextBox box) const
     return widgets_.after->text();
 }
 
-void WindowControls::setText(TextBox box, AnsiText text)
+void WindowControls::setText(TextBox box, TextBuffer text)
 {
     switch (box) {
     case TextBox::Password:
-        if (text != password_)
+        if (text.view() != password_)
             widgets_.password->setText(singleLineDisplay(text)); // runs passwordEdited()
         return;
     case TextBox::Before:

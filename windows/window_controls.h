@@ -31,8 +31,8 @@ class WindowControls : public CipherControls
 
     explicit WindowControls(const Widgets& widgets);
 
-    const AnsiText& text(TextBox box) const override;
-    void setText(TextBox box, AnsiText text) override;
+    std::string_view text(TextBox box) const override;
+    void setText(TextBox box, TextBuffer text) override;
     void setRunEnabled(bool enabled) override;
     void setProgressMaximum(std::int64_t maximum) override;
     void setProgressValue(std::int64_t value) override;

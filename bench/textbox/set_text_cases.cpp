@@ -24,7 +24,7 @@ void newText(benchmark::State& state, ShownBox& shown, const AnsiText& sample, P
     AlternatingPair pair(times);
     for (auto _ : state) {
         shown.box().setText({});
-        AnsiText copy = sample;
+        TextBuffer copy(sample);
         pair.run(
             state, [&] { shown.show(std::move(copy)); },
             [&] {
@@ -40,7 +40,7 @@ void sameText(benchmark::State& state, ShownBox& shown, const AnsiText& sample, 
     shown.show(sample);
     AlternatingPair pair(times);
     for (auto _ : state) {
-        AnsiText copy = sample;
+        TextBuffer copy(sample);
         pair.run(
             state, [&] { shown.show(std::move(copy)); },
             [&] {

@@ -23,7 +23,7 @@ ShownBox::ShownBox(AnsiTextBox::LineMode mode) : window_(std::make_unique<QWidge
     testing::runPostedEvents();
 }
 
-void ShownBox::show(AnsiText text)
+void ShownBox::show(TextBuffer text)
 {
     const int seen = paints_->count();
     box_->setText(std::move(text));

@@ -18,7 +18,7 @@ class ShownBox
 
     AnsiTextBox& box() { return *box_; }
     // Sets text and returns once the box has painted it.
-    void show(AnsiText text);
+    void show(TextBuffer text);
     // The box for timing moves; its fresh text is a copy of text, put into
     // the box after emptying it, so that the box takes it as a new text.
     MovedBox moved(const AnsiText& text);

@@ -173,7 +173,7 @@ void measureRun(benchmark::State& state, StepContext& c, bool sameOutput)
         const Password& password = kPasswords[sameOutput ? 0 : turn++ % 2];
         c.session.browse(c.file);
         c.session.typePassword(QString::fromLatin1(password.typed));
-        const AnsiText& input = c.session.before().text();
+        const std::string_view input = c.session.before().text();
         pair.run(
             state, [&] { c.session.run(); },
             [&] {
@@ -204,7 +204,7 @@ void measureSave(benchmark::State& state, StepContext& c)
     for (auto _ : state) {
         removeFile(saved);
         removeFile(plain);
-        const AnsiText& output = c.session.after().text();
+        const std::string_view output = c.session.after().text();
         const std::uint64_t writtenBefore = bytesWrittenToFiles();
         pair.run(
             state, [&] { c.session.save(saved); },

@@ -136,7 +136,7 @@ TEST(CipherRoundTrip, EveryKeyGivesBackATextOfAllByteValues)
         window.setText(TextBox::Password, std::to_string(key));
         window.setText(TextBox::Before, input);
         runCipher(window);
-        const AnsiText once = window.text(TextBox::After);
+        const AnsiText once(window.text(TextBox::After));
         ASSERT_EQ(once.size(), input.size()) << key;
         window.setText(TextBox::Before, once);
         window.setRunEnabled(true);
@@ -164,7 +164,7 @@ TEST(CipherRun, EachOutputCharacterDependsOnlyOnItsInputCharacter)
         window.setText(TextBox::Password, "77");
         window.setText(TextBox::Before, input);
         runCipher(window);
-        return window.text(TextBox::After);
+        return AnsiText(window.text(TextBox::After));
     };
     const AnsiText input = "The quick brown fox\r\n";
     for (std::size_t p = 0; p < input.size(); ++p) {

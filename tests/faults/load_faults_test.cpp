@@ -20,7 +20,7 @@ TEST_P(LoadFaults, SaysWhyEmptiesTheInputBoxAndChangesNoFile)
     const LoadFault& c = GetParam();
     QWidget* window = openWithText("Form2");
     ASSERT_EQ(before(window), kEarlierText);
-    const AnsiText output = after(window);
+    const AnsiText output(after(window));
     ASSERT_EQ(output, xored(kEarlierText, kEarlierKey));
 
     HeldOpen held;

@@ -45,7 +45,7 @@ TEST_P(OverwriteDeclined, KeepsTheExistingFileWhole)
     }
     typePassword(window, "9");
     run(window);
-    const AnsiText output = after(window);
+    const AnsiText output(after(window));
     ASSERT_EQ(output, xored("new words\r\n", 9));
 
     Steps steps{DialogSteps::choose(toQString(existing)), DialogSteps::press(QMessageBox::No)};

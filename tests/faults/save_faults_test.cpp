@@ -46,7 +46,7 @@ TEST_P(SaveFaults, SaysWhyAndLeavesEveryFileAsItWas)
 {
     const SaveFault& c = GetParam();
     QWidget* window = openWithText("Form2", longText());
-    const AnsiText output = after(window);
+    const AnsiText output(after(window));
     ASSERT_EQ(output, xored(longText(), kEarlierKey));
 
     const fs::path target = c.make(dir);

@@ -6,15 +6,15 @@ namespace quorvel::testing {
 
 FakeControls::FakeControls() = default;
 
-const AnsiText& FakeControls::text(TextBox box) const
+std::string_view FakeControls::text(TextBox box) const
 {
     return boxes_[static_cast<std::size_t>(box)];
 }
 
-void FakeControls::setText(TextBox box, AnsiText text)
+void FakeControls::setText(TextBox box, TextBuffer text)
 {
-    AnsiText& held = boxes_[static_cast<std::size_t>(box)];
-    if (held == text)
+    TextBuffer& held = boxes_[static_cast<std::size_t>(box)];
+    if (held == text.view())
         return;
     held = std::move(text);
     if (box == TextBox::Password) {
@@ -37,7 +37,7 @@ void FakeControls::setProgressValue(std::int64_t value)
 void FakeControls::typeIntoPassword(const std::string& keys)
 {
     for (char key : keys)
-        setText(TextBox::Password, text(TextBox::Password) + key);
+        setText(TextBox::Password, AnsiText(text(TextBox::Password)) + key);
 }
 
 } // namespace quorvel::testing

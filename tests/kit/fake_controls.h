@@ -16,8 +16,8 @@ class FakeControls : public CipherControls
   public:
     FakeControls();
 
-    const AnsiText& text(TextBox box) const override;
-    void setText(TextBox box, AnsiText text) override;
+    std::string_view text(TextBox box) const override;
+    void setText(TextBox box, TextBuffer text) override;
     void setRunEnabled(bool enabled) override { runEnabled = enabled; }
     void setProgressMaximum(std::int64_t maximum) override;
     void setProgressValue(std::int64_t value) override;
@@ -35,7 +35,7 @@ class FakeControls : public CipherControls
     int passwordChanges = 0; // how often the password box changed
 
   private:
-    std::array<AnsiText, 3> boxes_;
+    std::array<TextBuffer, 3> boxes_;
 };
 
 } // namespace quorvel::testing

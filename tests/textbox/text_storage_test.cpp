@@ -67,7 +67,7 @@ TEST(TextStorage, EditsUndoAndRedoMatchAPlainString)
 // LF (with the CR before it), when too wide after the last blank that fits or
 // else before the byte that does not fit, and at every anchor of a line of
 // text longer than the spacing.
-std::vector<VisualLine> wrappedPlainly(const AnsiText& text, const ByteWidths& widths, qreal width,
+std::vector<VisualLine> wrappedPlainly(std::string_view text, const ByteWidths& widths, qreal width,
                                        std::size_t spacing)
 {
     const std::size_t n = text.size();
@@ -82,7 +82,7 @@ std::vector<VisualLine> wrappedPlainly(const AnsiText& text, const ByteWidths& w
     const auto anchorStarts = [&](std::size_t i) {
         if (i % spacing != 0 || i == 0 || (at(i - 1) == '\r' && at(i) == '\n'))
             return false;
-        return text.substr(i - spacing, spacing).find('\n') == AnsiText::npos;
+        return text.substr(i - spacing, spacing).find('\n') == std::string_view::npos;
     };
     const auto limit = static_cast<std::int64_t>(std::floor(width * ByteWidths::unitsPerPixel));
     std::vector<VisualLine> lines;

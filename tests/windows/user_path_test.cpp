@@ -179,7 +179,7 @@ TEST_F(WorkingWindow, CancelledDialogsChangeNothing)
     browse(window, dir.write("in.txt", "kept"));
     typePassword(window, "9");
     run(window);
-    const AnsiText output = after(window);
+    const AnsiText output(after(window));
     const auto entries = dir.entries();
 
     dialog.answer(std::nullopt);

@@ -61,12 +61,12 @@ void WorkingWindow::back(QWidget* window)
     click(window, "Command1");
 }
 
-const AnsiText& WorkingWindow::before(QWidget* window) const
+std::string_view WorkingWindow::before(QWidget* window) const
 {
     return child<AnsiTextBox>(window, "txtBEfore")->text();
 }
 
-const AnsiText& WorkingWindow::after(QWidget* window) const
+std::string_view WorkingWindow::after(QWidget* window) const
 {
     return child<AnsiTextBox>(window, "txtAfter")->text();
 }

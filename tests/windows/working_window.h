@@ -31,8 +31,8 @@ class WorkingWindow : public ::testing::Test
     void saveTo(QWidget* window, const std::filesystem::path& file);
     void back(QWidget* window);
 
-    const AnsiText& before(QWidget* window) const;
-    const AnsiText& after(QWidget* window) const;
+    std::string_view before(QWidget* window) const;
+    std::string_view after(QWidget* window) const;
     bool runEnabled(QWidget* window) const;
 
     static QString toQString(const std::filesystem::path& file);

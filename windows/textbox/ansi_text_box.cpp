@@ -42,12 +42,12 @@ AnsiTextBox::LineMode AnsiTextBox::lineMode() const
     return multiLine() ? LineMode::MultiLine : LineMode::SingleLine;
 }
 
-const AnsiText& AnsiTextBox::text() const
+std::string_view AnsiTextBox::text() const
 {
     return state_->editor.bytes();
 }
 
-void AnsiTextBox::setText(AnsiText text)
+void AnsiTextBox::setText(TextBuffer text)
 {
     TextBoxState& s = *state_;
     const TextSelection before = s.editor.selection();

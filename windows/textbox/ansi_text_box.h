@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ansi_text.h"
+#include "text_buffer.h"
 
 #include <QAbstractScrollArea>
 #include <cstddef>
@@ -34,9 +35,11 @@ class AnsiTextBox : public QAbstractScrollArea
 
     LineMode lineMode() const;
 
-    const AnsiText& text() const;
-    // Replaces the whole text; emits textChanged() only when it differs.
-    void setText(AnsiText text);
+    // The bytes stay valid until the text changes.
+    std::string_view text() const;
+    // Replaces the whole text, which the box keeps; emits textChanged() only
+    // when it differs.
+    void setText(TextBuffer text);
 
     // The length of the text in bytes (not the widget's size: see QWidget::size()).
     // Positions count bytes from 0 to size(); a position lies before its byte.

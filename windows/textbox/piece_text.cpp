@@ -5,10 +5,9 @@
 
 namespace quorvel {
 
-void PieceText::reset(AnsiText original)
+void PieceText::reset(TextBuffer original)
 {
-    // Swapped rather than assigned: assigning a short string keeps the old
-    // buffer's memory, which would hold on to a large text after clearing.
+    // The old text goes when original does, on the way out.
     std::swap(original_, original);
     added_.clear();
     added_.shrink_to_fit();
@@ -31,8 +30,8 @@ bool PieceText::isOriginal() const
 
 std::string_view PieceText::view(const Piece& piece) const
 {
-    const std::string& buffer = piece.added ? added_ : original_;
-    return std::string_view(buffer).substr(piece.offset, piece.length);
+    const std::string_view buffer = piece.added ? std::string_view(added_) : original_.view();
+    return buffer.substr(piece.offset, piece.length);
 }
 
 std::size_t PieceText::pieceIndexAt(std::size_t position) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ansi_text.h"
+#include "text_buffer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,8 +28,8 @@ class PieceText
     using Pieces = std::vector<Piece>;
 
     // Starts over with original as the whole text; the added buffer empties.
-    void reset(AnsiText original);
-    const AnsiText& original() const { return original_; }
+    void reset(TextBuffer original);
+    std::string_view original() const { return original_; }
     // True while the text is still the original, untouched.
     bool isOriginal() const;
 
@@ -82,7 +83,7 @@ class PieceText
     void mergeAround(std::size_t index);
     void recountFrom(std::size_t index);
 
-    AnsiText original_;
+    TextBuffer original_;
     std::string added_;
     Pieces pieces_;
     std::vector<std::size_t> starts_; // starts_[i]: position of pieces_[i]

@@ -6,7 +6,7 @@
 
 namespace quorvel {
 
-const AnsiText& TextEditor::bytes() const
+std::string_view TextEditor::bytes() const
 {
     if (text_.isOriginal())
         return text_.original();
@@ -30,9 +30,9 @@ AnsiText TextEditor::bytes(std::size_t from, std::size_t to) const
     return part;
 }
 
-bool TextEditor::reset(AnsiText text)
+bool TextEditor::reset(TextBuffer text)
 {
-    const bool changed = !text_.equals(text);
+    const bool changed = !text_.equals(text.view());
     caret_ = anchor_ = 0;
     history_.clear();
     built_.clear();

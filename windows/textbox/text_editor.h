@@ -25,12 +25,12 @@ class TextEditor
     std::size_t size() const { return text_.size(); }
 
     // The whole text; built once after edits, then kept until the next edit.
-    const AnsiText& bytes() const;
+    std::string_view bytes() const;
     AnsiText bytes(std::size_t from, std::size_t to) const;
 
     // Replaces the whole text, forgetting the undo history; false when the
     // text was already that.
-    bool reset(AnsiText text);
+    bool reset(TextBuffer text);
 
     std::size_t caret() const { return caret_; }
     std::size_t anchor() const { return anchor_; }
