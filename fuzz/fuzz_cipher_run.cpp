@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(controls.text(TextBox::Password) == std::to_string(key));
 
     checkRun(controls, text);
-    const AnsiText once = controls.text(TextBox::After);
+    const AnsiText once(controls.text(TextBox::After));
     for (std::size_t i = 0; i < text.size(); ++i)
         FUZZ_CHECK(static_cast<std::uint8_t>(once[i]) ==
                    (static_cast<std::uint8_t>(text[i]) ^ key));

@@ -72,7 +72,7 @@ AnsiText someBytes(FuzzedDataProvider& input)
     return bytes;
 }
 
-bool splitsLineBreak(const AnsiText& text, std::size_t position)
+bool splitsLineBreak(std::string_view text, std::size_t position)
 {
     return position > 0 && position < text.size() && text[position - 1] == '\r' &&
            text[position] == '\n';
@@ -80,7 +80,7 @@ bool splitsLineBreak(const AnsiText& text, std::size_t position)
 
 void checkCaret(const TextEditor& editor, bool multiLine)
 {
-    const AnsiText& text = editor.bytes();
+    const std::string_view text = editor.bytes();
     FUZZ_CHECK(editor.caret() <= text.size() && editor.anchor() <= text.size());
     if (multiLine) {
         FUZZ_CHECK(!splitsLineBreak(text, editor.caret()));
