@@ -35,10 +35,13 @@
 namespace quorvel::bench {
 namespace {
 
+// A save's time at 100 MB is mostly the disk's, which takes either of two
+// speeds from one save to the next; 21 iterations keep that from setting
+// the median of the ratios.
 constexpr TextSize kSizes[] = {
     {1'000'000, "1MB", 20},
     {10'000'000, "10MB", 10},
-    {100'000'000, "100MB", 5},
+    {100'000'000, "100MB", 21},
 };
 constexpr TextSize kLargeSize = kSizes[2];
 // Lines of 60 to 80 bytes, CR LF included.
