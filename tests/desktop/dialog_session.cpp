@@ -1,6 +1,7 @@
 #include "file_dialog.h"
 #include "navigation.h"
 #include "program_look.h"
+#include "program_windows.h"
 #include "quit_on_signal.h"
 
 #include <QApplication>
@@ -32,20 +33,12 @@ void say(const char* line)
     std::fflush(stdout);
 }
 
-QWidget* visibleWindow(const char* name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->objectName() == QLatin1String(name))
-            return window;
-    return nullptr;
-}
-
 // Clicks a button of a window from the event loop, so that the dialog it
 // opens runs in the loop and not in the caller.
 void clickLater(const char* window, const char* button)
 {
     QTimer::singleShot(0, [window, button] {
-        if (QWidget* shown = visibleWindow(window))
+        if (QWidget* shown = testing::visibleWindow(QLatin1String(window)))
             if (auto* push = shown->findChild<QPushButton*>(QLatin1String(button)))
                 push->click();
     });

@@ -4,7 +4,8 @@
 
 namespace quorvel {
 
-// Owns a POSIX file descriptor and closes it when it goes.
+// Owns a POSIX file descriptor and closes it when it goes, for the plain
+// baselines that read and write files with the system's own calls.
 class FileDescriptor
 {
   public:
