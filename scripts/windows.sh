@@ -61,7 +61,10 @@ source scripts/windows/wine-env.sh
 make_wine_run "$build" "$arch" "$build/wine-prefix" --test-fonts
 make_wine_prefix "$build/wine-run"
 
+# The cached Qt remembers the toolchain file of the checkout that built it;
+# this checkout's own is named, so that the cache serves any checkout.
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/windows/$arch-w64-mingw32.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DQUORVEL_BUILD_BENCH=OFF \
     -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}" \
