@@ -2,12 +2,12 @@
 
 namespace quorvel::bench {
 
-std::string_view BenchControls::text(TextBox box) const
+std::string_view BenchControls::text(CipherBox box) const
 {
     return boxes_[static_cast<std::size_t>(box)];
 }
 
-void BenchControls::setText(TextBox box, TextBuffer text)
+void BenchControls::setText(CipherBox box, TextBuffer text)
 {
     boxes_[static_cast<std::size_t>(box)] = std::move(text);
 }

@@ -30,7 +30,7 @@ PairedWork loadWork(SampleFiles& samples, std::size_t size, testing::SampleKind 
         loadTextFile(state->file, state->controls);
         if (!state->controls.lastMessage.empty())
             throw std::runtime_error("the load said: " + state->controls.lastMessage);
-        benchmark::DoNotOptimize(state->controls.text(TextBox::Before).data());
+        benchmark::DoNotOptimize(state->controls.text(CipherBox::Before).data());
     };
     work.baseline = [state] {
         // Freed first, as loadTextFile empties the box before it reads.

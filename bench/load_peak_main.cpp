@@ -25,7 +25,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", controls.lastMessage.c_str());
         return 1;
     }
-    bench::printChildFigures(std::cout, {{"loaded", controls.text(TextBox::Before).size()},
+    bench::printChildFigures(std::cout, {{"loaded", controls.text(CipherBox::Before).size()},
                                          {"resident_before", before},
                                          {"peak", bench::peakResidentBytes()}});
     return 0;

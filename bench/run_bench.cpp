@@ -29,18 +29,18 @@ PairedWork runWork(SampleFiles& samples, std::size_t size)
     work.prepare = [state, &samples, size] {
         if (state->ready)
             return;
-        state->controls.setText(TextBox::Password, std::to_string(kKey));
-        state->controls.setText(TextBox::Before, samples.text(size, testing::SampleKind::Lines));
+        state->controls.setText(CipherBox::Password, std::to_string(kKey));
+        state->controls.setText(CipherBox::Before, samples.text(size, testing::SampleKind::Lines));
         state->ready = true;
     };
     work.measured = [state] {
         runCipher(state->controls);
         if (!state->controls.lastMessage.empty())
             throw std::runtime_error("the run said: " + state->controls.lastMessage);
-        benchmark::DoNotOptimize(state->controls.text(TextBox::After).data());
+        benchmark::DoNotOptimize(state->controls.text(CipherBox::After).data());
     };
     work.baseline = [state] {
-        state->baselineOutput = xorCopy(state->controls.text(TextBox::Before), kKey);
+        state->baselineOutput = xorCopy(state->controls.text(CipherBox::Before), kKey);
         benchmark::DoNotOptimize(state->baselineOutput.bytes.get());
         benchmark::ClobberMemory();
     };

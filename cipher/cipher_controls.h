@@ -10,7 +10,7 @@
 namespace quorvel {
 
 // The text boxes of a working window that the cipher and the text files use.
-enum class TextBox
+enum class CipherBox
 {
     Password, // txtPassword
     Before,   // txtBEfore
@@ -26,11 +26,11 @@ class CipherControls
 
     // The box's text exactly as the program last set it, or as the user's
     // edits left it. The bytes stay valid until the box changes.
-    virtual std::string_view text(TextBox box) const = 0;
+    virtual std::string_view text(CipherBox box) const = 0;
     // Replaces the box's text, which the box keeps. Changing txtPassword runs
     // its filter again, within this call; setting a box to the text it holds
     // changes nothing.
-    virtual void setText(TextBox box, TextBuffer text) = 0;
+    virtual void setText(CipherBox box, TextBuffer text) = 0;
 
     // cmdEncrypt.
     virtual void setRunEnabled(bool enabled) = 0;

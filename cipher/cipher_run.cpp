@@ -19,7 +19,7 @@ std::size_t progressStep(std::size_t total)
 
 void runCipher(CipherControls& controls)
 {
-    const std::string_view password = controls.text(TextBox::Password);
+    const std::string_view password = controls.text(CipherBox::Password);
     if (password.empty()) {
         controls.showMessage(kMessageNoPassword);
         return;
@@ -30,7 +30,7 @@ void runCipher(CipherControls& controls)
         return;
     }
 
-    const std::string_view input = controls.text(TextBox::Before);
+    const std::string_view input = controls.text(CipherBox::Before);
     const std::size_t total = input.size();
     // A bar whose maximum equals its minimum shows a busy animation.
     if (total > 0)
@@ -45,7 +45,7 @@ void runCipher(CipherControls& controls)
         controls.setProgressValue(static_cast<std::int64_t>(done));
     }
 
-    controls.setText(TextBox::After, std::move(result));
+    controls.setText(CipherBox::After, std::move(result));
     controls.setProgressValue(0);
     controls.setRunEnabled(false);
 }

@@ -25,8 +25,8 @@ std::optional<CipherKey> cipherKey(std::string_view password)
 
 void filterPassword(CipherControls& controls)
 {
-    if (!isNumber(controls.text(TextBox::Password)))
-        controls.setText(TextBox::Password, TextBuffer());
+    if (!isNumber(controls.text(CipherBox::Password)))
+        controls.setText(CipherBox::Password, TextBuffer());
 }
 
 } // namespace quorvel

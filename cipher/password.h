@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ansi_text.h"
 #include "cipher_controls.h"
+#include "cipher_key.h"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ansi_text.h"
+#include "cipher_key.h"
 
 #include <cstddef>
 

@@ -16,18 +16,18 @@
 namespace {
 
 using quorvel::AnsiText;
-using quorvel::TextBox;
+using quorvel::CipherBox;
 using quorvel::testing::FakeControls;
 
 void checkRun(FakeControls& controls, const AnsiText& input)
 {
     controls.progressValues.clear();
     controls.runEnabled = true;
-    controls.setText(TextBox::Before, input);
+    controls.setText(CipherBox::Before, input);
     quorvel::runCipher(controls);
 
     FUZZ_CHECK(controls.messages.empty());
-    FUZZ_CHECK(controls.text(TextBox::After).size() == input.size());
+    FUZZ_CHECK(controls.text(CipherBox::After).size() == input.size());
     FUZZ_CHECK(!controls.runEnabled);
     FUZZ_CHECK(controls.progressValue == 0);
 
@@ -62,16 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text += piece;
 
     FakeControls controls;
-    controls.setText(TextBox::Password, std::to_string(key));
-    FUZZ_CHECK(controls.text(TextBox::Password) == std::to_string(key));
+    controls.setText(CipherBox::Password, std::to_string(key));
+    FUZZ_CHECK(controls.text(CipherBox::Password) == std::to_string(key));
 
     checkRun(controls, text);
-    const AnsiText once(controls.text(TextBox::After));
+    const AnsiText once(controls.text(CipherBox::After));
     for (std::size_t i = 0; i < text.size(); ++i)
         FUZZ_CHECK(static_cast<std::uint8_t>(once[i]) ==
                    (static_cast<std::uint8_t>(text[i]) ^ key));
 
     checkRun(controls, once);
-    FUZZ_CHECK(controls.text(TextBox::After) == text);
+    FUZZ_CHECK(controls.text(CipherBox::After) == text);
     return 0;
 }

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using quorvel::AnsiText;
-using quorvel::TextBox;
+using quorvel::CipherBox;
 
 enum class Kind
 {
@@ -113,14 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto before = stateOf(folder.path());
 
     quorvel::testing::FakeControls controls;
-    controls.setText(TextBox::Before, "what was there before");
+    controls.setText(CipherBox::Before, "what was there before");
     quorvel::loadTextFile(file, controls);
     if (refusal) {
         FUZZ_CHECK(controls.messages == std::vector<std::string>{*refusal});
-        FUZZ_CHECK(controls.text(TextBox::Before).empty());
+        FUZZ_CHECK(controls.text(CipherBox::Before).empty());
     } else {
         FUZZ_CHECK(controls.messages.empty());
-        FUZZ_CHECK(controls.text(TextBox::Before) == expectedText(bytes));
+        FUZZ_CHECK(controls.text(CipherBox::Before) == expectedText(bytes));
     }
     FUZZ_CHECK(stateOf(folder.path()) == before);
     return 0;

@@ -12,7 +12,7 @@
 
 namespace {
 
-using quorvel::TextBox;
+using quorvel::CipherBox;
 using quorvel::testing::FakeControls;
 
 bool isDigit(char c)
@@ -50,8 +50,8 @@ void checkNumberAndKey(const std::string& text, bool number)
 void checkPaste(const std::string& text, bool number)
 {
     FakeControls controls;
-    controls.setText(TextBox::Password, text);
-    FUZZ_CHECK(controls.text(TextBox::Password) == (number ? text : std::string()));
+    controls.setText(CipherBox::Password, text);
+    FUZZ_CHECK(controls.text(CipherBox::Password) == (number ? text : std::string()));
     // The change, and for a text that is no number the emptying, which
     // runs the filter once more and stops there.
     const int changes = text.empty() ? 0 : number ? 1 : 2;
@@ -64,7 +64,7 @@ void checkTyping(const std::string& text)
 {
     FakeControls controls;
     controls.typeIntoPassword(text);
-    FUZZ_CHECK(controls.text(TextBox::Password) == trailingDigits(text));
+    FUZZ_CHECK(controls.text(CipherBox::Password) == trailingDigits(text));
     const auto others = std::count_if(text.begin(), text.end(), [](char c) { return !isDigit(c); });
     FUZZ_CHECK(controls.passwordChanges == static_cast<int>(text.size() + others));
 }

@@ -8,9 +8,9 @@
 # Installs the Debian packages it needs (mingw-w64, wine, NSIS, Xvfb, ...),
 # builds Qt's base modules for Windows from Debian's qt6-base source once per
 # architecture into ~/.cache/quorvel/ (and GoogleTest from /usr/src/googletest),
-# builds Quorvel in build-windows-ARCH/, runs the test suites under wine,
+# builds Quorvel in build-win-ARCH/, runs the test suites under wine,
 # starts the real quorvel.exe for an Encrypt session, tries the installer,
-# and leaves in build-windows-ARCH/: quorvel.exe, quorvel-1.0-winNN.zip and
+# and leaves in build-win-ARCH/: quorvel.exe, quorvel-1.0-winNN.zip and
 # quorvel-1.0-winNN-setup.exe.
 set -euo pipefail
 
@@ -52,19 +52,19 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+~-].*//
 googletest_version=$(dpkg-query -W -f='${Version}' googletest | sed 's/[+~-].*//')
 qt=$cache/qt-$qt_version-$arch
 googletest=$cache/googletest-$googletest_version-$arch
-bash scripts/windows/libraries.sh qt "$arch" "$qt"
-bash scripts/windows/libraries.sh googletest "$arch" "$googletest"
+bash win/scripts/libraries.sh qt "$arch" "$qt"
+bash win/scripts/libraries.sh googletest "$arch" "$googletest"
 
-build=$root/build-windows-$arch
+build=$root/build-win-$arch
 mkdir -p "$build"
-source scripts/windows/wine-env.sh
+source win/scripts/wine-env.sh
 make_wine_run "$build" "$arch" "$build/wine-prefix" --test-fonts
 make_wine_prefix "$build/wine-run"
 
 # The cached Qt remembers the toolchain file of the checkout that built it;
 # this checkout's own is named, so that the cache serves any checkout.
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/windows/$arch-w64-mingw32.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/win/cmake/$arch-w64-mingw32.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DQUORVEL_BUILD_BENCH=OFF \
     -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}" \
@@ -76,8 +76,8 @@ cmake --build "$build" --parallel "$(nproc)"
     cd "$build"
     ctest --output-on-failure --parallel "$(nproc)" --timeout 300
 )
-bash scripts/windows/session-smoke.sh "$build" "$arch"
-bash scripts/windows/installer-smoke.sh "$build" "$arch" "$build/quorvel-1.0-$flavour-setup.exe"
+bash win/scripts/session-smoke.sh "$build" "$arch"
+bash win/scripts/installer-smoke.sh "$build" "$arch" "$build/quorvel-1.0-$flavour-setup.exe"
 
 echo
 echo "Windows ($flavour) deliverables in $build:"

@@ -1,4 +1,4 @@
-#include "native_file.h"
+#include "input_file.h"
 
 #include <utility>
 

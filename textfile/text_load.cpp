@@ -1,7 +1,7 @@
 #include "text_load.h"
 
 #include "file_message.h"
-#include "native_file.h"
+#include "input_file.h"
 
 #include <algorithm>
 
@@ -70,13 +70,13 @@ LoadResult readTextFile(const std::filesystem::path& file)
 
 void loadTextFile(const std::filesystem::path& file, CipherControls& controls)
 {
-    controls.setText(TextBox::Before, TextBuffer());
+    controls.setText(CipherBox::Before, TextBuffer());
     LoadResult result = readTextFile(file);
     if (!result.ok()) {
         controls.showMessage(result.error);
         return;
     }
-    controls.setText(TextBox::Before, std::move(result.text));
+    controls.setText(CipherBox::Before, std::move(result.text));
 }
 
 } // namespace quorvel

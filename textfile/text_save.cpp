@@ -2,7 +2,7 @@
 
 #include "file_message.h"
 #include "file_path.h"
-#include "native_file.h"
+#include "save_refusal.h"
 
 #include <QSaveFile>
 
@@ -54,7 +54,7 @@ std::optional<std::string> writeTextFile(const std::filesystem::path& file, std:
 
 void saveTextFile(const std::filesystem::path& file, CipherControls& controls)
 {
-    if (auto message = writeTextFile(file, controls.text(TextBox::After)))
+    if (auto message = writeTextFile(file, controls.text(CipherBox::After)))
         controls.showMessage(*message);
 }
 

@@ -4,7 +4,7 @@
 #include "ansi_text_box.h"
 #include "button_frame.h"
 #include "cipher_run.h"
-#include "cipher_window_texts.h"
+#include "cipher_window_differences.h"
 #include "dropped_file.h"
 #include "file_dialog.h"
 #include "file_path.h"
@@ -91,16 +91,16 @@ AnsiTextBox* makeTextBox(const QString& name, const QString& accessibleName,
 CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services, QWidget* parent)
     : QWidget(parent), services_(services)
 {
-    const CipherWindowTexts& texts = cipherWindowTexts(kind);
-    setObjectName(texts.objectName);
+    const CipherWindowDifferences& differences = cipherWindowDifferences(kind);
+    setObjectName(differences.objectName);
     applyWindowLook(*this);
     installAccessibleRoles();
-    setWindowTitle(texts.caption);
+    setWindowTitle(differences.caption);
     setWindowFrame(*this, true);
     setFixedSize(cipherWindowLayout.size());
     setAcceptDrops(true);
 
-    QLabel* title = makeLabel(QStringLiteral("Label1"), texts.title, this);
+    QLabel* title = makeLabel(QStringLiteral("Label1"), differences.title, this);
     QFont titleFont = title->font();
     titleFont.setPointSize(18);
     titleFont.setBold(true);
@@ -108,11 +108,11 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
     QPalette titlePalette = title->palette();
     titlePalette.setColor(QPalette::WindowText, QColor(64, 64, 64));
     title->setPalette(titlePalette);
-    title->setAutoFillBackground(texts.titleOpaque);
+    title->setAutoFillBackground(differences.titleOpaque);
 
     makeLine(QStringLiteral("Line1"), QColor(128, 128, 128), this);
     makeLine(QStringLiteral("Line2"), Qt::white, this);
-    QLabel* fileLabel = makeLabel(QStringLiteral("Label2"), texts.fileLabel, this);
+    QLabel* fileLabel = makeLabel(QStringLiteral("Label2"), differences.fileLabel, this);
     fileName_ = makeLineEdit(QStringLiteral("txtFileName"), QStringLiteral("File name"), this);
     // A label's buddy is the box it names, for a screen reader's
     // labelled-by relation.
@@ -121,7 +121,8 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
         new ButtonFrame(cipherWindowLayout, QStringLiteral("Picture2"), QStringLiteral("Command2"),
                         QStringLiteral("&Browse"), this);
 
-    // "numbrers" is the label's own spelling, kept as the program has always shown it.
+    // The label's words are the program's own, "numbrers" included: guides,
+    // screenshots and what users have learnt to look for match them exactly.
     QLabel* passwordLabel =
         makeLabel(QStringLiteral("Label3"), QStringLiteral("Password (numbrers only):"), this);
     QLineEdit* password =
@@ -131,7 +132,7 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
     password->setAccessibleDescription(QStringLiteral("A number from 0 to 255"));
     passwordLabel->setBuddy(password);
     auto* runFrame = new ButtonFrame(cipherWindowLayout, QStringLiteral("Picture1"),
-                                     QStringLiteral("cmdEncrypt"), texts.runCaption, this);
+                                     QStringLiteral("cmdEncrypt"), differences.runCaption, this);
     runFrame->button()->setEnabled(false);
 
     makeLine(QStringLiteral("Line4"), QColor(128, 128, 128), this);
@@ -142,12 +143,12 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
     makePicture(QStringLiteral("Image1"), Picture::Before, QStringLiteral("BEFORE"), this)
         ->setBuddy(before);
     AnsiTextBox* after = makeTextBox(QStringLiteral("txtAfter"), QStringLiteral("Text after"),
-                                     texts.afterMode, this);
+                                     differences.afterMode, this);
     makePicture(QStringLiteral("Image2"), Picture::After, QStringLiteral("AFTER"), this)
         ->setBuddy(after);
 
     auto* saveFrame = new ButtonFrame(cipherWindowLayout, QStringLiteral("Picture3"),
-                                      QStringLiteral("Command3"), texts.saveCaption, this);
+                                      QStringLiteral("Command3"), differences.saveCaption, this);
     auto* backFrame = new ButtonFrame(cipherWindowLayout, QStringLiteral("Picture4"),
                                       QStringLiteral("Command1"), QStringLiteral("&Back"), this);
 
@@ -162,7 +163,7 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
     // The tab chain as listed; controls that can't take focus are passed.
     // The window opens with the focus at the start of the chain.
     QWidget* previous = nullptr;
-    for (const QString& name : texts.tabOrder) {
+    for (const QString& name : differences.tabOrder) {
         auto* widget = findChild<QWidget*>(name);
         if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus)
             continue;

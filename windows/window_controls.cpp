@@ -19,30 +19,30 @@ WindowControls::WindowControls(const Widgets& widgets) : widgets_(widgets)
                      [this] { passwordEdited(); });
 }
 
-std::string_view WindowControls::text(TextBox box) const
+std::string_view WindowControls::text(CipherBox box) const
 {
     switch (box) {
-    case TextBox::Password:
+    case CipherBox::Password:
         return password_;
-    case TextBox::Before:
+    case CipherBox::Before:
         return widgets_.before->text();
-    case TextBox::After:
+    case CipherBox::After:
         break;
     }
     return widgets_.after->text();
 }
 
-void WindowControls::setText(TextBox box, TextBuffer text)
+void WindowControls::setText(CipherBox box, TextBuffer text)
 {
     switch (box) {
-    case TextBox::Password:
+    case CipherBox::Password:
         if (text.view() != password_)
             widgets_.password->setText(singleLineDisplay(text)); // runs passwordEdited()
         return;
-    case TextBox::Before:
+    case CipherBox::Before:
         widgets_.before->setText(std::move(text));
         return;
-    case TextBox::After:
+    case CipherBox::After:
         widgets_.after->setText(std::move(text));
         return;
     }

@@ -31,8 +31,8 @@ class WindowControls : public CipherControls
 
     explicit WindowControls(const Widgets& widgets);
 
-    std::string_view text(TextBox box) const override;
-    void setText(TextBox box, TextBuffer text) override;
+    std::string_view text(CipherBox box) const override;
+    void setText(CipherBox box, TextBuffer text) override;
     void setRunEnabled(bool enabled) override;
     void setProgressMaximum(std::int64_t maximum) override;
     void setProgressValue(std::int64_t value) override;

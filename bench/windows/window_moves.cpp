@@ -1,6 +1,6 @@
 #include "window_moves.h"
 
-#include "cipher_window_texts.h"
+#include "cipher_window_differences.h"
 #include "window_names.h"
 #include "window_session.h"
 
@@ -22,7 +22,7 @@ struct WindowBox
     }
     AnsiTextBox::LineMode mode() const
     {
-        return after ? cipherWindowTexts(kind).afterMode : AnsiTextBox::LineMode::MultiLine;
+        return after ? cipherWindowDifferences(kind).afterMode : AnsiTextBox::LineMode::MultiLine;
     }
 };
 

@@ -16,9 +16,9 @@ struct LoadedWindow : ::testing::Test
 {
     void load(const AnsiText& input, const AnsiText& password)
     {
-        controls.setText(TextBox::Before, input);
-        controls.setText(TextBox::Password, password);
-        controls.setText(TextBox::After, "earlier output");
+        controls.setText(CipherBox::Before, input);
+        controls.setText(CipherBox::Password, password);
+        controls.setText(CipherBox::After, "earlier output");
         controls.setRunEnabled(true);
     }
     FakeControls controls;
@@ -45,7 +45,7 @@ TEST_P(CipherKnownAnswers, TransformsEveryCharacter)
     const KnownAnswer& c = GetParam();
     load(c.input, c.password);
     runCipher(controls);
-    EXPECT_EQ(controls.text(TextBox::After), c.output);
+    EXPECT_EQ(controls.text(CipherBox::After), c.output);
     EXPECT_TRUE(controls.messages.empty());
     EXPECT_FALSE(controls.runEnabled);
     EXPECT_EQ(controls.progressValue, 0);
@@ -69,7 +69,7 @@ TEST_F(LoadedWindow, EmptyPasswordStopsWithItsMessageAndChangesNothing)
     controls.setProgressMaximum(100);
     runCipher(controls);
     EXPECT_EQ(controls.messages, std::vector<std::string>{"You must write a password."});
-    EXPECT_EQ(controls.text(TextBox::After), "earlier output");
+    EXPECT_EQ(controls.text(CipherBox::After), "earlier output");
     EXPECT_TRUE(controls.runEnabled);
     EXPECT_EQ(controls.progressMaximum, 100);
     EXPECT_TRUE(controls.progressValues.empty());
@@ -80,15 +80,15 @@ TEST_F(LoadedWindow, PasswordTheCipherCannotUseStopsLikeAnEmptyOne)
     for (const char* password :
          {"256", "1000", "2147483647", "2147483648", "99999999999999999999"}) {
         FakeControls window;
-        window.setText(TextBox::Before, "text\r\n");
-        window.setText(TextBox::After, "earlier output");
-        window.setText(TextBox::Password, password);
-        ASSERT_EQ(window.text(TextBox::Password), password);
+        window.setText(CipherBox::Before, "text\r\n");
+        window.setText(CipherBox::After, "earlier output");
+        window.setText(CipherBox::Password, password);
+        ASSERT_EQ(window.text(CipherBox::Password), password);
         runCipher(window);
         EXPECT_EQ(window.messages,
                   std::vector<std::string>{"The password must be a number from 0 to 255."})
             << password;
-        EXPECT_EQ(window.text(TextBox::After), "earlier output") << password;
+        EXPECT_EQ(window.text(CipherBox::After), "earlier output") << password;
         EXPECT_TRUE(window.runEnabled) << password;
         EXPECT_EQ(window.progressMaximum, 100) << password;
         EXPECT_TRUE(window.progressValues.empty()) << password;
@@ -99,7 +99,7 @@ TEST_F(LoadedWindow, EmptyInputEmptiesTheOutputAndLeavesTheMaximum)
 {
     load("", "7");
     runCipher(controls);
-    EXPECT_EQ(controls.text(TextBox::After), "");
+    EXPECT_EQ(controls.text(CipherBox::After), "");
     EXPECT_EQ(controls.progressMaximum, 100);
     EXPECT_EQ(controls.progressValue, 0);
     EXPECT_FALSE(controls.runEnabled);
@@ -110,8 +110,8 @@ TEST_F(LoadedWindow, ProgressRisesToTheLengthThenReturnsToZero)
 {
     for (std::size_t length : {std::size_t{1}, std::size_t{1000}, std::size_t{5'000'000}}) {
         FakeControls window;
-        window.setText(TextBox::Before, AnsiText(length, 'x'));
-        window.setText(TextBox::Password, "9");
+        window.setText(CipherBox::Before, AnsiText(length, 'x'));
+        window.setText(CipherBox::Password, "9");
         runCipher(window);
         const auto& values = window.progressValues;
         ASSERT_GE(values.size(), 2u) << length;
@@ -133,38 +133,38 @@ TEST(CipherRoundTrip, EveryKeyGivesBackATextOfAllByteValues)
     const AnsiText input = allByteValues();
     for (int key = 0; key <= 255; ++key) {
         FakeControls window;
-        window.setText(TextBox::Password, std::to_string(key));
-        window.setText(TextBox::Before, input);
+        window.setText(CipherBox::Password, std::to_string(key));
+        window.setText(CipherBox::Before, input);
         runCipher(window);
-        const AnsiText once(window.text(TextBox::After));
+        const AnsiText once(window.text(CipherBox::After));
         ASSERT_EQ(once.size(), input.size()) << key;
-        window.setText(TextBox::Before, once);
+        window.setText(CipherBox::Before, once);
         window.setRunEnabled(true);
         runCipher(window);
-        ASSERT_EQ(window.text(TextBox::After), input) << key;
+        ASSERT_EQ(window.text(CipherBox::After), input) << key;
     }
 }
 
 TEST(CipherRun, ASecondRunShowsOnlyTheNewTransform)
 {
     FakeControls window;
-    window.setText(TextBox::Password, "1");
-    window.setText(TextBox::Before, "first text");
+    window.setText(CipherBox::Password, "1");
+    window.setText(CipherBox::Before, "first text");
     runCipher(window);
-    window.setText(TextBox::Before, "ab");
+    window.setText(CipherBox::Before, "ab");
     window.setRunEnabled(true);
     runCipher(window);
-    EXPECT_EQ(window.text(TextBox::After), "`c");
+    EXPECT_EQ(window.text(CipherBox::After), "`c");
 }
 
 TEST(CipherRun, EachOutputCharacterDependsOnlyOnItsInputCharacter)
 {
     const auto run = [](const AnsiText& input) {
         FakeControls window;
-        window.setText(TextBox::Password, "77");
-        window.setText(TextBox::Before, input);
+        window.setText(CipherBox::Password, "77");
+        window.setText(CipherBox::Before, input);
         runCipher(window);
-        return AnsiText(window.text(TextBox::After));
+        return AnsiText(window.text(CipherBox::After));
     };
     const AnsiText input = "The quick brown fox\r\n";
     for (std::size_t p = 0; p < input.size(); ++p) {

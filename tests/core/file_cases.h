@@ -13,7 +13,7 @@ namespace quorvel::testing {
 // A file the load refuses, or a target the save refuses, with the message
 // the user reads. Cases that only one system has, or whose reason is the
 // system's own wording, come from that system's file
-// (file_cases_posix.cpp, file_cases_windows.cpp).
+// (file_cases_unix.cpp, file_cases_win.cpp).
 struct FileCase
 {
     const char* name;

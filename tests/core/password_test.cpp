@@ -62,11 +62,11 @@ TEST(PasswordFilter, KeepsDigitsTypedOneByOne)
 {
     testing::FakeControls controls;
     controls.typeIntoPassword("2");
-    EXPECT_EQ(controls.text(TextBox::Password), "2");
+    EXPECT_EQ(controls.text(CipherBox::Password), "2");
     controls.typeIntoPassword("5");
-    EXPECT_EQ(controls.text(TextBox::Password), "25");
+    EXPECT_EQ(controls.text(CipherBox::Password), "25");
     controls.typeIntoPassword("5");
-    EXPECT_EQ(controls.text(TextBox::Password), "255");
+    EXPECT_EQ(controls.text(CipherBox::Password), "255");
 }
 
 TEST(PasswordFilter, ALetterEmptiesTheWholeBoxAndTheNestedChangeStops)
@@ -75,7 +75,7 @@ TEST(PasswordFilter, ALetterEmptiesTheWholeBoxAndTheNestedChangeStops)
     controls.typeIntoPassword("12");
     const int before = controls.passwordChanges;
     controls.typeIntoPassword("a");
-    EXPECT_EQ(controls.text(TextBox::Password), "");
+    EXPECT_EQ(controls.text(CipherBox::Password), "");
     // "12a", then the filter's emptying; emptying an empty box is no change.
     EXPECT_EQ(controls.passwordChanges - before, 2);
 }
@@ -85,15 +85,15 @@ TEST(PasswordFilter, ANonDigitCannotBeginAPassword)
     for (const char* first : {"-", "+", " ", ".", "x", "\xBD"}) {
         testing::FakeControls controls;
         controls.typeIntoPassword(first);
-        EXPECT_EQ(controls.text(TextBox::Password), "") << first;
+        EXPECT_EQ(controls.text(CipherBox::Password), "") << first;
     }
 }
 
 TEST(PasswordFilter, KeepsANumberTooLargeForTheCipher)
 {
     testing::FakeControls controls;
-    controls.setText(TextBox::Password, "99999999999999999999");
-    EXPECT_EQ(controls.text(TextBox::Password), "99999999999999999999");
+    controls.setText(CipherBox::Password, "99999999999999999999");
+    EXPECT_EQ(controls.text(CipherBox::Password), "99999999999999999999");
 }
 
 TEST(PasswordFilter, DeletingTheLastDigitLeavesTheBoxEmpty)
@@ -101,8 +101,8 @@ TEST(PasswordFilter, DeletingTheLastDigitLeavesTheBoxEmpty)
     testing::FakeControls controls;
     controls.typeIntoPassword("4");
     const int before = controls.passwordChanges;
-    controls.setText(TextBox::Password, "");
-    EXPECT_EQ(controls.text(TextBox::Password), "");
+    controls.setText(CipherBox::Password, "");
+    EXPECT_EQ(controls.text(CipherBox::Password), "");
     EXPECT_EQ(controls.passwordChanges - before, 1);
 }
 

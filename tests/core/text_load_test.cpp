@@ -41,9 +41,9 @@ TEST_P(LoadFixtures, LoadsTheFileBytesWithOneClosingLineEnd)
     ScratchFolder dir;
     const LoadCase& c = GetParam();
     FakeControls controls;
-    controls.setText(TextBox::Before, "old text");
+    controls.setText(CipherBox::Before, "old text");
     loadTextFile(dir.write("fixture.txt", c.file), controls);
-    EXPECT_EQ(controls.text(TextBox::Before), c.loaded);
+    EXPECT_EQ(controls.text(CipherBox::Before), c.loaded);
     EXPECT_TRUE(controls.messages.empty());
 }
 
@@ -77,9 +77,9 @@ TEST_P(LoadRefusals, SaysWhyAndLeavesTheBoxEmpty)
     ScratchFolder dir;
     const FileCase& c = GetParam();
     FakeControls controls;
-    controls.setText(TextBox::Before, "old text");
+    controls.setText(CipherBox::Before, "old text");
     loadTextFile(c.make(dir), controls);
-    EXPECT_EQ(controls.text(TextBox::Before), "");
+    EXPECT_EQ(controls.text(CipherBox::Before), "");
     EXPECT_EQ(controls.messages, std::vector<std::string>{c.message});
 }
 

@@ -19,7 +19,7 @@ TEST(Save, WritesTheOutputBoxFollowedByCrLf)
     for (const AnsiText& text : texts) {
         ScratchFolder dir;
         FakeControls controls;
-        controls.setText(TextBox::After, text);
+        controls.setText(CipherBox::After, text);
         saveTextFile(dir.path() / "out.txt", controls);
         EXPECT_TRUE(controls.messages.empty());
         EXPECT_EQ(readBytes(dir.path() / "out.txt"), text + "\r\n");
@@ -31,9 +31,9 @@ TEST(Save, SavingTwiceKeepsOnlyTheSecondText)
 {
     ScratchFolder dir;
     FakeControls controls;
-    controls.setText(TextBox::After, "a much longer first text");
+    controls.setText(CipherBox::After, "a much longer first text");
     saveTextFile(dir.path() / "out.txt", controls);
-    controls.setText(TextBox::After, "short");
+    controls.setText(CipherBox::After, "short");
     saveTextFile(dir.path() / "out.txt", controls);
     EXPECT_EQ(readBytes(dir.path() / "out.txt"), "short\r\n");
 }
@@ -51,7 +51,7 @@ TEST_P(SaveFailures, SaysWhyAndLeavesEverythingAsItWas)
     const auto before = dir.entries();
 
     FakeControls controls;
-    controls.setText(TextBox::After, "new text");
+    controls.setText(CipherBox::After, "new text");
     saveTextFile(target, controls);
 
     EXPECT_EQ(controls.messages, std::vector<std::string>{c.message});

@@ -46,7 +46,7 @@ inline void PrintTo(const LoadFault& c, std::ostream* out)
 }
 
 // The cases only this system has, or whose reason is in its own words
-// (load_faults_posix.cpp, load_faults_windows.cpp).
+// (load_faults_unix.cpp, load_faults_win.cpp).
 std::vector<LoadFault> systemLoadFaults();
 
 // What of this process still has file open, in the system's terms: two

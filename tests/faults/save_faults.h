@@ -36,7 +36,7 @@ inline std::filesystem::path folderWithAFile(const ScratchFolder& d, const std::
 }
 
 // The cases only this system has, or whose reason is in its own words
-// (save_faults_posix.cpp, save_faults_windows.cpp).
+// (save_faults_unix.cpp, save_faults_win.cpp).
 std::vector<SaveFault> systemSaveFaults();
 
 } // namespace quorvel::testing

@@ -6,18 +6,18 @@ namespace quorvel::testing {
 
 FakeControls::FakeControls() = default;
 
-std::string_view FakeControls::text(TextBox box) const
+std::string_view FakeControls::text(CipherBox box) const
 {
     return boxes_[static_cast<std::size_t>(box)];
 }
 
-void FakeControls::setText(TextBox box, TextBuffer text)
+void FakeControls::setText(CipherBox box, TextBuffer text)
 {
     TextBuffer& held = boxes_[static_cast<std::size_t>(box)];
     if (held == text.view())
         return;
     held = std::move(text);
-    if (box == TextBox::Password) {
+    if (box == CipherBox::Password) {
         ++passwordChanges;
         filterPassword(*this);
     }
@@ -37,7 +37,7 @@ void FakeControls::setProgressValue(std::int64_t value)
 void FakeControls::typeIntoPassword(const std::string& keys)
 {
     for (char key : keys)
-        setText(TextBox::Password, AnsiText(text(TextBox::Password)) + key);
+        setText(CipherBox::Password, AnsiText(text(CipherBox::Password)) + key);
 }
 
 } // namespace quorvel::testing

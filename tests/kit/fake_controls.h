@@ -16,8 +16,8 @@ class FakeControls : public CipherControls
   public:
     FakeControls();
 
-    std::string_view text(TextBox box) const override;
-    void setText(TextBox box, TextBuffer text) override;
+    std::string_view text(CipherBox box) const override;
+    void setText(CipherBox box, TextBuffer text) override;
     void setRunEnabled(bool enabled) override { runEnabled = enabled; }
     void setProgressMaximum(std::int64_t maximum) override;
     void setProgressValue(std::int64_t value) override;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quorvel {
+
+// The key every character is combined with: a number from 0 to 255.
+using CipherKey = std::uint8_t;
+
+} // namespace quorvel

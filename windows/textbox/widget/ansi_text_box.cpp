@@ -1,0 +1,337 @@
+#include "ansi_text_box.h"
+
+#include "text_box_announcements.h"
+#include "text_box_keys.h"
+#include "text_box_painter.h"
+#include "text_box_state.h"
+#include "text_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyleHints>
+
+namespace quorvel {
+
+AnsiTextBox::AnsiTextBox(LineMode mode, QWidget* parent)
+    : QAbstractScrollArea(parent),
+      state_(std::make_unique<TextBoxState>(mode == LineMode::MultiLine, font()))
+{
+    installAnsiTextBoxAccessibility();
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    state_->view.setViewportSize(viewport()->size());
+}
+
+AnsiTextBox::~AnsiTextBox() = default;
+
+bool AnsiTextBox::multiLine() const
+{
+    return state_->editor.multiLine();
+}
+
+AnsiTextBox::LineMode AnsiTextBox::lineMode() const
+{
+    return multiLine() ? LineMode::MultiLine : LineMode::SingleLine;
+}
+
+std::string_view AnsiTextBox::text() const
+{
+    return state_->editor.bytes();
+}
+
+void AnsiTextBox::setText(TextBuffer text)
+{
+    TextBoxState& s = *state_;
+    const TextSelection before = s.editor.selection();
+    const bool changed = s.editor.reset(std::move(text));
+    s.view.textReset();
+    s.atLineEnd = false;
+    s.goalX.reset();
+    if (changed)
+        announceTextReset(*this);
+    caretChanged(before);
+    if (changed)
+        emit textChanged();
+}
+
+std::size_t AnsiTextBox::textSize() const
+{
+    return state_->editor.size();
+}
+
+AnsiText AnsiTextBox::bytes(std::size_t from, std::size_t to) const
+{
+    return state_->editor.bytes(from, to);
+}
+
+std::size_t AnsiTextBox::caretPosition() const
+{
+    return state_->editor.caret();
+}
+
+void AnsiTextBox::setCaretPosition(std::size_t position)
+{
+    placeCaret(position, {position, false});
+}
+
+void AnsiTextBox::setSelection(std::size_t anchor, std::size_t caret)
+{
+    placeCaret(anchor, {caret, false});
+}
+
+bool AnsiTextBox::hasSelection() const
+{
+    return state_->editor.hasSelection();
+}
+
+std::size_t AnsiTextBox::selectionStart() const
+{
+    return state_->editor.selectionStart();
+}
+
+std::size_t AnsiTextBox::selectionEnd() const
+{
+    return state_->editor.selectionEnd();
+}
+
+void AnsiTextBox::replace(std::size_t from, std::size_t to, const AnsiText& bytes)
+{
+    editDone(state_->editor.replace(from, to, bytes, EditKind::Other));
+}
+
+void AnsiTextBox::scrollToPosition(std::size_t position)
+{
+    state_->view.reveal({position, false});
+    viewport()->update();
+}
+
+QRect AnsiTextBox::characterRect(std::size_t position) const
+{
+    const QRectF caret = state_->view.caretRect({position, false});
+    if (caret.isEmpty())
+        return {};
+    const qreal width = position < textSize()
+                            ? state_->view.widths().of(state_->editor.pieces().at(position))
+                            : caret.width();
+    return QRectF(caret.left(), caret.top(), width, caret.height()).toAlignedRect();
+}
+
+std::size_t AnsiTextBox::positionAt(QPoint viewportPoint) const
+{
+    return state_->view.placeAt(viewportPoint).position;
+}
+
+bool AnsiTextBox::isUndoAvailable() const
+{
+    return state_->editor.canUndo();
+}
+
+bool AnsiTextBox::isRedoAvailable() const
+{
+    return state_->editor.canRedo();
+}
+
+void AnsiTextBox::selectAll()
+{
+    placeCaret(0, {textSize(), false});
+}
+
+void AnsiTextBox::copy()
+{
+    if (!hasSelection())
+        return;
+    std::unique_ptr<QMimeData> data =
+        mimeDataForBytes(bytes(selectionStart(), selectionEnd()), multiLine());
+    QGuiApplication::clipboard()->setMimeData(data.release()); // the clipboard owns it now
+}
+
+void AnsiTextBox::cut()
+{
+    if (!hasSelection())
+        return;
+    copy();
+    editDone(state_->editor.replaceSelection({}, EditKind::Other));
+}
+
+void AnsiTextBox::paste()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    if (const std::optional<AnsiText> pasted = bytesFromMimeData(*data, multiLine()))
+        editDone(state_->editor.replaceSelection(*pasted, EditKind::Other));
+}
+
+void AnsiTextBox::undo()
+{
+    editDone(state_->editor.undo());
+}
+
+void AnsiTextBox::redo()
+{
+    editDone(state_->editor.redo());
+}
+
+void AnsiTextBox::moveCaret(CaretPlace caret, bool extendSelection, std::optional<qreal> goalX)
+{
+    placeCaret(extendSelection ? state_->editor.anchor() : caret.position, caret, goalX);
+}
+
+void AnsiTextBox::placeCaret(std::size_t anchor, CaretPlace caret, std::optional<qreal> goalX)
+{
+    TextBoxState& s = *state_;
+    const TextSelection before = s.editor.selection();
+    s.editor.select(anchor, caret.position);
+    // The side of a wrap point holds only where the caret went as asked.
+    s.atLineEnd = caret.atLineEnd && s.editor.caret() == caret.position;
+    s.goalX = goalX;
+    s.view.reveal(s.caret());
+    caretChanged(before);
+}
+
+void AnsiTextBox::caretChanged(TextSelection before)
+{
+    restartBlinking();
+    viewport()->update();
+    const TextSelection now = state_->editor.selection();
+    announceCaret(*this, before, now);
+    if (now.caret != before.caret)
+        emit caretPositionChanged();
+    if (!now.selectsAlike(before))
+        emit selectionChanged();
+}
+
+void AnsiTextBox::editDone(const std::optional<TextChange>& change)
+{
+    if (!change)
+        return;
+    TextBoxState& s = *state_;
+    s.view.textChanged(*change);
+    s.atLineEnd = false;
+    s.goalX.reset();
+    s.view.reveal(s.caret());
+    restartBlinking();
+    viewport()->update();
+    announceEdit(*this, *change, s.editor.pieces());
+    emit textChanged();
+    emit caretPositionChanged();
+    emit selectionChanged();
+}
+
+bool AnsiTextBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Editing keys belong to the box while it has focus, not to window shortcuts.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (keyCommandFor(*key, multiLine()).action != KeyAction::None) {
+            key->accept();
+            return true;
+        }
+    }
+    const bool handled = QAbstractScrollArea::event(event);
+    // The frame is painted by the scroll area itself, the text by the viewport.
+    if (event->type() == QEvent::Paint && hasFocus())
+        paintFocusFrame();
+    return handled;
+}
+
+void AnsiTextBox::paintFocusFrame()
+{
+    // The caret alone is easy to lose in a large box: a focused box also
+    // draws its frame in the highlight colour, as a focused line edit does.
+    QPainter painter(this);
+    QColor outline = palette().color(QPalette::Highlight);
+    painter.setPen(QPen(outline, 1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    outline.setAlphaF(0.5f);
+    painter.setPen(QPen(outline, 1));
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
+void AnsiTextBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    TextBoxLook look;
+    look.palette = palette();
+    look.showCaret = hasFocus() && state_->caretOn;
+    look.caret = state_->caret();
+    look.selectionStart = selectionStart();
+    look.selectionEnd = selectionEnd();
+    paintTextBox(painter, state_->view, state_->editor.pieces(), look);
+}
+
+void AnsiTextBox::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    state_->view.setViewportSize(viewport()->size());
+}
+
+void AnsiTextBox::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        state_->view.setFont(font());
+        state_->goalX.reset();
+        viewport()->update();
+    } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange) {
+        viewport()->update();
+    }
+}
+
+void AnsiTextBox::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    restartBlinking();
+    update(); // the frame shows the focus
+    viewport()->update();
+}
+
+void AnsiTextBox::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    state_->blinkTimer.stop();
+    state_->editor.closeEditRun();
+    update();
+    viewport()->update();
+}
+
+void AnsiTextBox::restartBlinking()
+{
+    TextBoxState& s = *state_;
+    s.caretOn = true;
+    const int interval = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    if (hasFocus() && interval > 0)
+        s.blinkTimer.start(interval, this);
+    else
+        s.blinkTimer.stop();
+}
+
+void AnsiTextBox::updateCaretArea()
+{
+    const QRectF caret = state_->view.caretRect(state_->caret());
+    if (!caret.isEmpty())
+        viewport()->update(caret.toAlignedRect().adjusted(-1, 0, 1, 0));
+}
+
+void AnsiTextBox::timerEvent(QTimerEvent* event)
+{
+    TextBoxState& s = *state_;
+    if (event->timerId() == s.blinkTimer.timerId()) {
+        s.caretOn = !s.caretOn;
+        updateCaretArea();
+    } else if (event->timerId() == s.dragTimer.timerId()) {
+        dragTo(s.dragPoint);
+    } else {
+        QAbstractScrollArea::timerEvent(event);
+    }
+}
+
+} // namespace quorvel

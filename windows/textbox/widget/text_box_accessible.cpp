@@ -1,0 +1,300 @@
+#include "text_box_accessible.h"
+
+#include "ansi_text_box.h"
+#include "byte_classes.h"
+#include "display_code_page.h"
+
+#include <QAccessible>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+
+namespace quorvel {
+
+namespace {
+
+// Texts up to this many bytes are given whole as the value; longer ones are
+// read through the text interface, range by range.
+constexpr std::size_t wholeValueBytes = 64 * 1024;
+// Word, line and paragraph ranges are cut to this many bytes either side of
+// the offset, so that a text without breaks is never given whole.
+constexpr std::size_t rangeReach = 4096;
+
+int toOffset(std::size_t position)
+{
+    return static_cast<int>(std::min<std::size_t>(position, std::numeric_limits<int>::max()));
+}
+
+std::size_t toPosition(int offset, std::size_t size)
+{
+    return offset < 0 ? size : std::min(static_cast<std::size_t>(offset), size);
+}
+
+} // namespace
+
+QString accessibleText(const AnsiTextBox& box, std::size_t from, std::size_t to)
+{
+    to = std::min(to, box.textSize());
+    if (from >= to)
+        return {};
+    const bool multiLine = box.lineMode() == AnsiTextBox::LineMode::MultiLine;
+    // One byte more, to know whether a CR ending the range starts a CR LF.
+    const AnsiText bytes = box.bytes(from, to + 1);
+    QString shown = singleLineDisplay(std::string_view(bytes).substr(0, to - from));
+    if (multiLine) {
+        for (std::size_t i = 0; i < to - from; ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            const int next =
+                i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : noNextByte;
+            if (lineBreakLength(byte, next) > 0)
+                shown[static_cast<qsizetype>(i)] = QChar(byte);
+        }
+    }
+    return shown;
+}
+
+AnsiTextBoxAccessible::AnsiTextBoxAccessible(AnsiTextBox* box)
+    : QAccessibleWidget(box, QAccessible::EditableText)
+{}
+
+AnsiTextBox* AnsiTextBoxAccessible::box() const
+{
+    return static_cast<AnsiTextBox*>(widget());
+}
+
+int AnsiTextBoxAccessible::childCount() const
+{
+    return 0;
+}
+
+QAccessibleInterface* AnsiTextBoxAccessible::child(int) const
+{
+    return nullptr;
+}
+
+int AnsiTextBoxAccessible::indexOfChild(const QAccessibleInterface*) const
+{
+    return -1;
+}
+
+QAccessibleInterface* AnsiTextBoxAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QAccessible::State AnsiTextBoxAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = true;
+    state.selectableText = true;
+    state.multiLine = box()->lineMode() == AnsiTextBox::LineMode::MultiLine;
+    return state;
+}
+
+QString AnsiTextBoxAccessible::text(QAccessible::Text kind) const
+{
+    if (kind == QAccessible::Value)
+        return accessibleText(*box(), 0, std::min(box()->textSize(), wholeValueBytes));
+    return QAccessibleWidget::text(kind);
+}
+
+void* AnsiTextBoxAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void AnsiTextBoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !box()->hasSelection())
+        return;
+    *startOffset = toOffset(box()->selectionStart());
+    *endOffset = toOffset(box()->selectionEnd());
+}
+
+int AnsiTextBoxAccessible::selectionCount() const
+{
+    return box()->hasSelection() ? 1 : 0;
+}
+
+void AnsiTextBoxAccessible::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+void AnsiTextBoxAccessible::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        box()->setCaretPosition(box()->caretPosition());
+}
+
+void AnsiTextBoxAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex != 0)
+        return;
+    const std::size_t size = box()->textSize();
+    box()->setSelection(toPosition(startOffset, size), toPosition(endOffset, size));
+}
+
+int AnsiTextBoxAccessible::cursorPosition() const
+{
+    return toOffset(box()->caretPosition());
+}
+
+void AnsiTextBoxAccessible::setCursorPosition(int position)
+{
+    box()->setCaretPosition(toPosition(position, box()->textSize()));
+}
+
+QString AnsiTextBoxAccessible::text(int startOffset, int endOffset) const
+{
+    const std::size_t size = box()->textSize();
+    return accessibleText(*box(), toPosition(startOffset, size), toPosition(endOffset, size));
+}
+
+std::pair<std::size_t, std::size_t>
+AnsiTextBoxAccessible::rangeAt(std::size_t offset, QAccessible::TextBoundaryType type) const
+{
+    const std::size_t size = box()->textSize();
+    if (size == 0)
+        return {0, 0};
+    offset = std::min(offset, size - 1);
+    if (type == QAccessible::CharBoundary)
+        return {offset, offset + 1};
+    const std::size_t from = offset > rangeReach ? offset - rangeReach : 0;
+    const std::size_t to = std::min(size, offset + rangeReach);
+    if (type == QAccessible::NoBoundary)
+        return {0, std::min(size, wholeValueBytes)};
+    const AnsiText near = box()->bytes(from, to);
+    const std::size_t at = offset - from;
+    std::size_t first = at;
+    std::size_t second = at + 1;
+    if (type == QAccessible::WordBoundary) {
+        const bool word = isWordByte(static_cast<unsigned char>(near[at]));
+        while (first > 0 && isWordByte(static_cast<unsigned char>(near[first - 1])) == word)
+            --first;
+        while (second < near.size() && isWordByte(static_cast<unsigned char>(near[second])) == word)
+            ++second;
+    } else if (box()->lineMode() == AnsiTextBox::LineMode::MultiLine) {
+        // Lines and larger units run from one line feed to the next, which ends them.
+        while (first > 0 && near[first - 1] != '\n')
+            --first;
+        if (near[at] != '\n') {
+            while (second < near.size() && near[second - 1] != '\n')
+                ++second;
+        }
+    } else {
+        first = 0;
+        second = near.size();
+    }
+    return {from + first, from + second};
+}
+
+QString AnsiTextBoxAccessible::rangeText(std::pair<std::size_t, std::size_t> range,
+                                         int* startOffset, int* endOffset) const
+{
+    *startOffset = toOffset(range.first);
+    *endOffset = toOffset(range.second);
+    return accessibleText(*box(), range.first, range.second);
+}
+
+QString AnsiTextBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const
+{
+    const std::size_t size = box()->textSize();
+    if (offset < 0 || static_cast<std::size_t>(offset) > size || size == 0) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    return rangeText(rangeAt(static_cast<std::size_t>(offset), boundaryType), startOffset,
+                     endOffset);
+}
+
+QString AnsiTextBoxAccessible::textBeforeOffset(int offset,
+                                                QAccessible::TextBoundaryType boundaryType,
+                                                int* startOffset, int* endOffset) const
+{
+    const std::size_t size = box()->textSize();
+    const std::size_t position = toPosition(offset, size);
+    if (position == 0 || size == 0) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    const std::size_t current = rangeAt(position, boundaryType).first;
+    if (current == 0) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    return rangeText(rangeAt(current - 1, boundaryType), startOffset, endOffset);
+}
+
+QString AnsiTextBoxAccessible::textAfterOffset(int offset,
+                                               QAccessible::TextBoundaryType boundaryType,
+                                               int* startOffset, int* endOffset) const
+{
+    const std::size_t size = box()->textSize();
+    const std::size_t position = toPosition(offset, size);
+    const std::size_t next = position < size ? rangeAt(position, boundaryType).second : size;
+    if (next >= size) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    return rangeText(rangeAt(next, boundaryType), startOffset, endOffset);
+}
+
+int AnsiTextBoxAccessible::characterCount() const
+{
+    return toOffset(box()->textSize());
+}
+
+QRect AnsiTextBoxAccessible::characterRect(int offset) const
+{
+    const QRect inViewport = box()->characterRect(toPosition(offset, box()->textSize()));
+    if (inViewport.isEmpty())
+        return {};
+    return QRect(box()->viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size());
+}
+
+int AnsiTextBoxAccessible::offsetAtPoint(const QPoint& point) const
+{
+    const QPoint inViewport = box()->viewport()->mapFromGlobal(point);
+    if (!box()->viewport()->rect().contains(inViewport))
+        return -1;
+    return toOffset(box()->positionAt(inViewport));
+}
+
+void AnsiTextBoxAccessible::scrollToSubstring(int startIndex, int)
+{
+    box()->scrollToPosition(toPosition(startIndex, box()->textSize()));
+}
+
+QString AnsiTextBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = offset;
+    return {};
+}
+
+void AnsiTextBoxAccessible::deleteText(int startOffset, int endOffset)
+{
+    replaceText(startOffset, endOffset, QString());
+}
+
+void AnsiTextBoxAccessible::insertText(int offset, const QString& text)
+{
+    replaceText(offset, offset, text);
+}
+
+void AnsiTextBoxAccessible::replaceText(int startOffset, int endOffset, const QString& text)
+{
+    const std::size_t size = box()->textSize();
+    const AnsiText bytes = box()->lineMode() == AnsiTextBox::LineMode::MultiLine
+                               ? bytesFromMultiLineDisplay(text)
+                               : bytesFromDisplay(text);
+    box()->replace(toPosition(startOffset, size), toPosition(endOffset, size), bytes);
+}
+
+} // namespace quorvel
