@@ -50,8 +50,12 @@ bash scripts/install-packages.sh --build ninja-build qt6-base-dev-tools googlete
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+~-].*//')
 googletest_version=$(dpkg-query -W -f='${Version}' googletest | sed 's/[+~-].*//')
-qt=$cache/qt-$qt_version-$arch
-googletest=$cache/googletest-$googletest_version-$arch
+# A build's folder names what it was built from: the library's version and a
+# hash of the script and toolchain files that configure it, so that a changed
+# configuration builds anew beside the old one instead of using it.
+configuration=$(cat win/scripts/libraries.sh win/cmake/*.cmake | sha256sum | cut -c1-12)
+qt=$cache/qt-$qt_version-$arch-$configuration
+googletest=$cache/googletest-$googletest_version-$arch-$configuration
 bash win/scripts/libraries.sh qt "$arch" "$qt"
 bash win/scripts/libraries.sh googletest "$arch" "$googletest"
 

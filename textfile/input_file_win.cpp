@@ -62,3 +62,5 @@ void InputFile::close()
         CloseHandle(handleOf(handle_));
     handle_ = -1;
 }
+
+} // namespace quorvel
