@@ -65,6 +65,11 @@ source win/scripts/wine-env.sh
 make_wine_run "$build" "$arch" "$build/wine-prefix" --test-fonts
 make_wine_prefix "$build/wine-run"
 
+# A build folder configured against another Qt (an older configuration)
+# would keep that Qt's paths in its cache: such a folder is configured anew.
+if [[ -f $build/CMakeCache.txt ]] && ! grep -qF "$qt/" "$build/CMakeCache.txt"; then
+    rm -f "$build/CMakeCache.txt"
+fi
 # The cached Qt remembers the toolchain file of the checkout that built it;
 # this checkout's own is named, so that the cache serves any checkout.
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja \
