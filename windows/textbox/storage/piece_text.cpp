@@ -66,7 +66,7 @@ std::size_t lastOf(std::string_view span, char byte)
         const char* const stop = span.data() + end;
         const char* found = nullptr;
         for (const char* at = span.data() + begin;
-             (at = static_cast<const char*>(std::memchr(at, byte, stop - at))) != nullptr; ++at)
+             (at = static_cast<const char*>(std::memchr(at, byte, static_cast<std::size_t>(stop - at)))) != nullptr; ++at)
             found = at;
         if (found != nullptr)
             return static_cast<std::size_t>(found - span.data());

@@ -148,9 +148,9 @@ void AnsiTextBox::copy()
 {
     if (!hasSelection())
         return;
-    std::unique_ptr<QMimeData> data =
+    std::unique_ptr<QMimeData> copied =
         mimeDataForBytes(bytes(selectionStart(), selectionEnd()), multiLine());
-    QGuiApplication::clipboard()->setMimeData(data.release()); // the clipboard owns it now
+    QGuiApplication::clipboard()->setMimeData(copied.release()); // the clipboard owns it now
 }
 
 void AnsiTextBox::cut()
@@ -163,10 +163,10 @@ void AnsiTextBox::cut()
 
 void AnsiTextBox::paste()
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data)
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    if (!offered)
         return;
-    if (const std::optional<AnsiText> pasted = bytesFromMimeData(*data, multiLine()))
+    if (const std::optional<AnsiText> pasted = bytesFromMimeData(*offered, multiLine()))
         editDone(state_->editor.replaceSelection(*pasted, EditKind::Other));
 }
 
