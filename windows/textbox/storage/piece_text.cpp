@@ -66,7 +66,9 @@ std::size_t lastOf(std::string_view span, char byte)
         const char* const stop = span.data() + end;
         const char* found = nullptr;
         for (const char* at = span.data() + begin;
-             (at = static_cast<const char*>(std::memchr(at, byte, static_cast<std::size_t>(stop - at)))) != nullptr; ++at)
+             (at = static_cast<const char*>(
+                  std::memchr(at, byte, static_cast<std::size_t>(stop - at)))) != nullptr;
+             ++at)
             found = at;
         if (found != nullptr)
             return static_cast<std::size_t>(found - span.data());
@@ -201,7 +203,7 @@ void PieceText::mergeAround(std::size_t index)
         return;
     Piece& before = pieces_[index - 1];
     const Piece& piece = pieces_[index];
-    if (before.added != piece.added || before.offset + before.length != piece.offset)
+    if (!before.continuesInto(piece))
         return;
     before.length += piece.length;
     pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(index));

@@ -24,6 +24,13 @@ class PieceText
         bool added = false; // from the added buffer, else from the original
         std::size_t offset = 0;
         std::size_t length = 0;
+
+        // Whether next goes on where this piece ends, in the same buffer, so
+        // that the two can be one piece.
+        bool continuesInto(const Piece& next) const
+        {
+            return added == next.added && offset + length == next.offset;
+        }
     };
     using Pieces = std::vector<Piece>;
 

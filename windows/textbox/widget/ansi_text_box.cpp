@@ -89,17 +89,17 @@ void AnsiTextBox::setSelection(std::size_t anchor, std::size_t caret)
 
 bool AnsiTextBox::hasSelection() const
 {
-    return state_->editor.hasSelection();
+    return !state_->editor.selection().empty();
 }
 
 std::size_t AnsiTextBox::selectionStart() const
 {
-    return state_->editor.selectionStart();
+    return state_->editor.selection().start();
 }
 
 std::size_t AnsiTextBox::selectionEnd() const
 {
-    return state_->editor.selectionEnd();
+    return state_->editor.selection().end();
 }
 
 void AnsiTextBox::replace(std::size_t from, std::size_t to, const AnsiText& bytes)
