@@ -42,7 +42,8 @@ std::size_t PieceText::pieceIndexAt(std::size_t position) const
 
 unsigned char PieceText::at(std::size_t position) const
 {
-    return static_cast<unsigned char>(spanAt(position).front());
+    const std::size_t index = pieceIndexAt(position);
+    return static_cast<unsigned char>(view(pieces_[index])[position - starts_[index]]);
 }
 
 std::string_view PieceText::spanAt(std::size_t position) const

@@ -44,7 +44,7 @@ class PieceText
     // Changes with every change of the text, so that what is worked out from
     // the text can tell when it is out of date.
     std::uint64_t version() const { return version_; }
-    unsigned char at(std::size_t position) const;
+    unsigned char at(std::size_t position) const; // position < size()
     // The bytes from position to the end of the piece holding it.
     std::string_view spanAt(std::size_t position) const;
 
