@@ -27,16 +27,16 @@ struct SaveFailure
     std::string reason;
     FileLeft left = FileLeft::AsItWas;
     // A new file put in the old one's place would lose something the old one
-    // has, or can't be put there: write the old file in place instead.
+    // has, or can't be made beside it: write the old file in place instead.
     bool writeInPlace = false;
 };
 
 // The file a save writes, through the system's own calls
 // (output_file_unix.cpp, output_file_win.cpp): either a replacement, made
 // beside the file it takes the place of and put there only once it holds the
-// whole text, or the existing file itself, written over in place. One that is
-// neither finished nor committed is removed, or left as far as it was
-// written.
+// whole text, or the existing file itself, written over in place. A
+// replacement not committed is removed; a file written in place stays as far
+// as it was written.
 class OutputFile
 {
   public:
@@ -44,9 +44,9 @@ class OutputFile
 
     // A new file that takes file's place on commit(), or its name if there
     // is no such file yet. An existing file's owner, group, permissions and
-    // other attributes are carried over; failure.writeInPlace says when that
-    // can't be done, or the replacement would lose what only the old file
-    // has (another name for it, a hard link), or can't be made beside it.
+    // other attributes are carried over; failure.writeInPlace says when one
+    // can't be, when the old file has what no new file would (other hard
+    // links), or when the folder takes no new file.
     static Opened replacement(const std::filesystem::path& file);
 
     // The existing file, to be written over from its start with size bytes.

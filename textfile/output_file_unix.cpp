@@ -53,7 +53,10 @@ std::string reasonFor(int error)
 
 SaveFailure failed(int error, FileLeft left = FileLeft::AsItWas)
 {
-    return SaveFailure{reasonFor(error), left, false};
+    SaveFailure failure;
+    failure.reason = reasonFor(error);
+    failure.left = left;
+    return failure;
 }
 
 OutputFile::Opened notOpened(int error)
@@ -64,7 +67,9 @@ OutputFile::Opened notOpened(int error)
 // A replacement that would lose what the file has, or can't be made.
 OutputFile::Opened inPlaceInstead(int error)
 {
-    return {std::nullopt, SaveFailure{reasonFor(error), FileLeft::AsItWas, true}};
+    SaveFailure failure = failed(error);
+    failure.writeInPlace = true;
+    return {std::nullopt, failure};
 }
 
 // The file that file names once every symbolic link on the way is followed,

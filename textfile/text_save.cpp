@@ -29,34 +29,39 @@ std::optional<SaveFailure> writeAndCommit(OutputFile& out, std::string_view text
 std::optional<SaveFailure> save(const std::filesystem::path& file, std::string_view text)
 {
     OutputFile::Opened opened = OutputFile::replacement(file);
-    if (opened.file) {
-        std::optional<SaveFailure> failure = writeAndCommit(*opened.file, text);
-        if (!failure || !failure->writeInPlace)
-            return failure;
-    } else if (!opened.failure.writeInPlace) {
+    if (opened.file)
+        return writeAndCommit(*opened.file, text);
+    if (!opened.failure.writeInPlace)
         return opened.failure;
-    }
     opened = OutputFile::inPlace(file, text.size() + kLineEnd.size());
     if (!opened.file)
         return opened.failure;
     return writeAndCommit(*opened.file, text);
 }
 
-std::string message(const std::filesystem::path& file, const SaveFailure& failure)
+// What the file holds after a failure that changed it.
+std::string whatIsLeft(const SaveFailure& failure)
 {
-    std::string reason = failure.reason;
     switch (failure.left) {
     case FileLeft::AsItWas:
         break;
     case FileLeft::PartOfTheNewText:
-        reason += "; the file now holds only part of the new text";
-        break;
+        return "the file now holds only part of the new text";
     case FileLeft::NewTextThenOldEnd:
-        reason += "; the file now holds the new text followed by the end of the old one";
-        break;
+        return "the file now holds the new text followed by the end of the old one";
     case FileLeft::NewTextMaybeNotKept:
-        reason += "; the file now holds the new text, but the disk may not have kept it";
-        break;
+        return "the file now holds the new text, but the disk may not have kept it";
+    }
+    return {};
+}
+
+std::string message(const std::filesystem::path& file, const SaveFailure& failure)
+{
+    std::string reason = failure.reason;
+    if (const std::string left = whatIsLeft(failure); !left.empty()) {
+        if (reason.ends_with('.'))
+            reason.pop_back();
+        reason += "; " + left;
     }
     return fileMessage(kVerb, file, reason);
 }
