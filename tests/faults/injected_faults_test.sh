@@ -132,3 +132,25 @@ check in_place fdatasync 1 EIO "$new"$'\r\n'"${old:${#whole}}" "$cannot: Input/o
 check in_place ftruncate 1 EIO "$new"$'\r\n'"${old:${#whole}}" "$cannot: Input/output error$old_end"
 check in_place fdatasync 2 EIO "$whole" "$cannot: Input/output error$not_kept"
 check in_place close 1 EIO "$whole" "$cannot: Input/output error$not_kept"
+
+# Killed while the new file is written or synced, the save leaves the old file
+# whole and nothing beside it: the new file has no name until it is complete.
+for kind in new replaced; do
+    for call in pwrite64 fsync; do
+        folder=$scratch/$kind-killed-at-$call
+        mkdir "$folder"
+        prepare "$kind" "$folder"
+        expected_names=$(ls -A "$folder")
+        status=0
+        (cd "$folder" && strace -f -qq -o /dev/null -e trace="$call" -e inject="$call:signal=KILL" \
+            "$save_file" notes.txt "$new" >/dev/null 2>&1) 2>/dev/null || status=$?
+        [ "$status" -ne 0 ] || fail "$kind, killed at $call: the save went on"
+        [ "$(ls -A "$folder")" = "$expected_names" ] ||
+            fail "$kind, killed at $call: the folder holds $(ls -A "$folder")"
+        if [ "$kind" = replaced ]; then
+            printf '%s' "$old" >"$scratch/expected"
+            cmp -s "$folder/notes.txt" "$scratch/expected" || fail "$kind, killed at $call: the old file changed"
+        fi
+        echo "ok $kind, killed at $call: the folder is as it was"
+    done
+done
