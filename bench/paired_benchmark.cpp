@@ -23,9 +23,9 @@ CaseTarget coreTarget(std::size_t size)
     return CaseTarget::ratio(2.0);
 }
 
-void registerPaired(const std::string& name, PairedWork work, CaseResults& results)
+void registerPaired(const std::string& name, PairedWork given, CaseResults& results)
 {
-    auto shared = std::make_shared<const PairedWork>(std::move(work));
+    auto shared = std::make_shared<const PairedWork>(std::move(given));
     benchmark::RegisterBenchmark(
         name.c_str(),
         [shared, name, &results](benchmark::State& state) {

@@ -418,7 +418,7 @@ std::vector<SaveCase> saveCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SaveCases, ::testing::ValuesIn(saveCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace quorvel

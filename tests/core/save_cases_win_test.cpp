@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return file;
                  },
                  {"saved", "notes.txt: " + kSaved + "; other-name.txt: " + kSaved, "same"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace quorvel
