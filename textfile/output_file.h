@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorvel {
 
@@ -52,10 +53,6 @@ class OutputFile
     // The existing file, to be written over from its start with size bytes.
     static Opened inPlace(const std::filesystem::path& file, std::uint64_t size);
 
-    OutputFile(OutputFile&& other) noexcept;
-    OutputFile& operator=(OutputFile&& other) noexcept;
-    ~OutputFile();
-
     // Writes bytes after those written before.
     std::optional<SaveFailure> write(std::string_view bytes);
 
@@ -67,15 +64,35 @@ class OutputFile
     struct State; // what each system keeps of the open file
 
   private:
-    explicit OutputFile(std::unique_ptr<State> state);
+    // Ends what the save left undone, as each system must.
+    struct Discard
+    {
+        void operator()(State* state) const;
+    };
 
-    std::unique_ptr<State> state_;
+    explicit OutputFile(std::unique_ptr<State, Discard> state) : state_(std::move(state)) {}
+
+    std::unique_ptr<State, Discard> state_;
 };
 
 struct OutputFile::Opened
 {
     std::optional<OutputFile> file; // the open file, or nothing
     SaveFailure failure;            // why it could not be opened
+
+    static Opened notOpened(std::string reason)
+    {
+        Opened opened;
+        opened.failure.reason = std::move(reason);
+        return opened;
+    }
+    // A replacement would lose what the file has, or can't be made.
+    static Opened inPlaceInstead(std::string reason)
+    {
+        Opened opened = notOpened(std::move(reason));
+        opened.failure.writeInPlace = true;
+        return opened;
+    }
 };
 
 } // namespace quorvel

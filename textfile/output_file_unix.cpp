@@ -59,19 +59,6 @@ SaveFailure failed(int error, FileLeft left = FileLeft::AsItWas)
     return failure;
 }
 
-OutputFile::Opened notOpened(int error)
-{
-    return {std::nullopt, failed(error)};
-}
-
-// A replacement that would lose what the file has, or can't be made.
-OutputFile::Opened inPlaceInstead(int error)
-{
-    SaveFailure failure = failed(error);
-    failure.writeInPlace = true;
-    return {std::nullopt, failure};
-}
-
 // The file that file names once every symbolic link on the way is followed,
 // so that a save through a link writes the file it points to and the link
 // stays a link. A name that is no link, or names nothing yet, is its own.
@@ -260,18 +247,18 @@ int makeFileInFolder(State& state, mode_t mode)
 
 } // namespace
 
-OutputFile::OutputFile(std::unique_ptr<State> state) : state_(std::move(state)) {}
-OutputFile::OutputFile(OutputFile&& other) noexcept = default;
-OutputFile& OutputFile::operator=(OutputFile&& other) noexcept = default;
-OutputFile::~OutputFile() = default;
+void OutputFile::Discard::operator()(State* state) const
+{
+    delete state;
+}
 
 OutputFile::Opened OutputFile::replacement(const std::filesystem::path& file)
 {
     int error = 0;
     const auto target = throughLinks(file, error);
     if (!target)
-        return notOpened(error);
-    auto state = std::make_unique<State>();
+        return Opened::notOpened(reasonFor(error));
+    std::unique_ptr<State, Discard> state(new State);
     struct stat old
     {
     };
@@ -279,9 +266,9 @@ OutputFile::Opened OutputFile::replacement(const std::filesystem::path& file)
         state->replacesAFile = true;
         // A replacement would leave the other names with the old text.
         if (old.st_nlink > 1)
-            return inPlaceInstead(EMLINK);
+            return Opened::inPlaceInstead(reasonFor(EMLINK));
     } else if (errno != ENOENT) {
-        return notOpened(errno);
+        return Opened::notOpened(reasonFor(errno));
     }
 
     const std::filesystem::path folder = target->has_parent_path() ? target->parent_path() : ".";
@@ -293,7 +280,7 @@ OutputFile::Opened OutputFile::replacement(const std::filesystem::path& file)
         state->folder = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
     if (state->folder < 0)
-        return notOpened(errno);
+        return Opened::notOpened(reasonFor(errno));
 
     // A new file gets the permissions that any program's new file gets;
     // one replacing a file gets the old file's, and is kept private until then.
@@ -301,11 +288,11 @@ OutputFile::Opened OutputFile::replacement(const std::filesystem::path& file)
     if (state->fd < 0) {
         error = errno;
         if (state->replacesAFile && (error == EACCES || error == EPERM))
-            return inPlaceInstead(error); // the folder takes no new file
-        return notOpened(error);
+            return Opened::inPlaceInstead(reasonFor(error)); // the folder takes no new file
+        return Opened::notOpened(reasonFor(error));
     }
     if (state->replacesAFile && !takeOnIdentity(state->fd, *target, old))
-        return inPlaceInstead(EPERM);
+        return Opened::inPlaceInstead(reasonFor(EPERM));
     return {OutputFile(std::move(state)), {}};
 }
 
@@ -314,12 +301,12 @@ OutputFile::Opened OutputFile::inPlace(const std::filesystem::path& file, std::u
     int error = 0;
     const auto target = throughLinks(file, error);
     if (!target)
-        return notOpened(error);
-    auto state = std::make_unique<State>();
+        return Opened::notOpened(reasonFor(error));
+    std::unique_ptr<State, Discard> state(new State);
     state->inPlace = true;
     state->fd = ::open(target->c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (state->fd < 0)
-        return notOpened(errno);
+        return Opened::notOpened(reasonFor(errno));
     // Room for the whole text before a byte of the old one is written over,
     // so that a full disk refuses the save while the file is still whole.
     // The file keeps its size until the text is written.
@@ -329,7 +316,7 @@ OutputFile::Opened OutputFile::inPlace(const std::filesystem::path& file, std::u
             result = ::fallocate(state->fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
         while (result != 0 && errno == EINTR);
         if (result != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
-            return notOpened(errno);
+            return Opened::notOpened(reasonFor(errno));
     }
     return {OutputFile(std::move(state)), {}};
 }

@@ -42,18 +42,6 @@ SaveFailure failed(DWORD error, FileLeft left = FileLeft::AsItWas)
     return failure;
 }
 
-OutputFile::Opened notOpened(DWORD error)
-{
-    return {std::nullopt, failed(error)};
-}
-
-OutputFile::Opened inPlaceInstead(DWORD error)
-{
-    SaveFailure failure = failed(error);
-    failure.writeInPlace = true;
-    return {std::nullopt, failure};
-}
-
 // A name beside target for a file of the save's own.
 std::wstring nameBeside(const std::wstring& target, const wchar_t* ending)
 {
@@ -193,14 +181,14 @@ bool takeOnIdentity(HANDLE replacement, const std::wstring& old, const std::wstr
 
 } // namespace
 
-OutputFile::OutputFile(std::unique_ptr<State> state) : state_(std::move(state)) {}
-OutputFile::OutputFile(OutputFile&& other) noexcept = default;
-OutputFile& OutputFile::operator=(OutputFile&& other) noexcept = default;
-OutputFile::~OutputFile() = default;
+void OutputFile::Discard::operator()(State* state) const
+{
+    delete state;
+}
 
 OutputFile::Opened OutputFile::replacement(const std::filesystem::path& file)
 {
-    auto state = std::make_unique<State>();
+    std::unique_ptr<State, Discard> state(new State);
     state->target = systemPath(file);
     const DWORD attributes = GetFileAttributesW(state->target.c_str());
     state->replacesAFile = attributes != INVALID_FILE_ATTRIBUTES;
@@ -208,9 +196,9 @@ OutputFile::Opened OutputFile::replacement(const std::filesystem::path& file)
         // A replacement would leave the other names with the old text, a
         // link replaced by a file, a compressed or encrypted file by a plain one.
         if (linksOf(state->target) > 1)
-            return inPlaceInstead(ERROR_TOO_MANY_LINKS);
+            return Opened::inPlaceInstead(systemReason(ERROR_TOO_MANY_LINKS));
         if (attributes & kKeptOnlyInPlace)
-            return inPlaceInstead(ERROR_NOT_SUPPORTED);
+            return Opened::inPlaceInstead(systemReason(ERROR_NOT_SUPPORTED));
     }
 
     const DWORD carried = state->replacesAFile ? (attributes & kCarriedAttributes) : 0;
@@ -226,23 +214,23 @@ OutputFile::Opened OutputFile::replacement(const std::filesystem::path& file)
         state->temporary.clear();
         // The folder takes no new file, but the file itself may be written.
         if (state->replacesAFile && error == ERROR_ACCESS_DENIED)
-            return inPlaceInstead(error);
-        return notOpened(error);
+            return Opened::inPlaceInstead(systemReason(error));
+        return Opened::notOpened(systemReason(error));
     }
     if (state->replacesAFile && !takeOnIdentity(state->handle, state->target, state->temporary))
-        return inPlaceInstead(ERROR_ACCESS_DENIED);
+        return Opened::inPlaceInstead(systemReason(ERROR_ACCESS_DENIED));
     return {OutputFile(std::move(state)), {}};
 }
 
 OutputFile::Opened OutputFile::inPlace(const std::filesystem::path& file, std::uint64_t)
 {
-    auto state = std::make_unique<State>();
+    std::unique_ptr<State, Discard> state(new State);
     state->inPlace = true;
     state->target = systemPath(file);
     state->handle = CreateFileW(state->target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (state->handle == INVALID_HANDLE_VALUE)
-        return notOpened(GetLastError());
+        return Opened::notOpened(systemReason(GetLastError()));
     return {OutputFile(std::move(state)), {}};
 }
 

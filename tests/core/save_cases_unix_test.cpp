@@ -7,6 +7,7 @@
 // place, and in either case its links, mode, owner, group, extended
 // attributes and ACL as they were.
 #include "child_process.h"
+#include "save_case_report.h"
 #include "scratch_folder.h"
 #include "text_save.h"
 
@@ -70,11 +71,7 @@ std::string folderContents(const fs::path& folder)
         else
             lines.push_back(name + ": " + describeBytes(testing::readBytes(entry.path())));
     }
-    std::sort(lines.begin(), lines.end());
-    std::string joined;
-    for (const std::string& line : lines)
-        joined += (joined.empty() ? "" : "; ") + line;
-    return joined;
+    return testing::sortedList(lines, "; ");
 }
 
 std::string hex(const std::string& bytes)
@@ -103,11 +100,7 @@ std::string attributes(const fs::path& file)
         value.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
         found.push_back(name + "=" + hex(value));
     }
-    std::sort(found.begin(), found.end());
-    std::string joined;
-    for (const std::string& entry : found)
-        joined += (joined.empty() ? "" : ",") + entry;
-    return joined;
+    return testing::sortedList(found, ",");
 }
 
 struct Identity
@@ -143,20 +136,6 @@ enum class Where
 constexpr rlim_t kSizeLimit = 16 * 1024;
 constexpr std::size_t kDiskSize = 64 * 1024;
 
-// The outcome of a save as the report reads it.
-struct Outcome
-{
-    std::string message; // "saved" when it saved
-    std::string folder;  // folderContents afterwards
-    std::string file;    // "same" (written in place), "new" (replaced), "created"
-};
-
-std::string report(const Outcome& outcome, const std::string& identity)
-{
-    return "message: " + outcome.message + "\nfolder: " + outcome.folder +
-           "\nfile: " + outcome.file + "\nidentity: " + identity + "\n";
-}
-
 struct SaveCase
 {
     const char* name;
@@ -165,7 +144,7 @@ struct SaveCase
     // Prepares folder and returns the path the user picks.
     std::function<fs::path(const fs::path& folder)> make;
     std::string text;
-    Outcome expected;
+    testing::SaveOutcome expected;
 };
 
 void PrintTo(const SaveCase& c, std::ostream* out)
@@ -234,13 +213,13 @@ std::string runCase(const SaveCase& c, const fs::path& folder, const fs::path& t
     const Identity before = identityOf(target);
     const std::optional<std::string> message = writeTextFile(target, c.text);
     const Identity after = identityOf(target);
-    Outcome outcome{message.value_or("saved"), folderContents(folder), "created"};
+    testing::SaveOutcome outcome{message.value_or("saved"), folderContents(folder), "created"};
     std::string identity = "-";
     if (before.exists) {
         outcome.file = after.inode == before.inode ? "same" : "new";
         identity = after.rest == before.rest ? "kept" : before.rest + " -> " + after.rest;
     }
-    return report(outcome, identity);
+    return testing::report(outcome, identity);
 }
 
 class SaveCases : public ::testing::TestWithParam<SaveCase>
@@ -283,7 +262,7 @@ TEST_P(SaveCases, KeepWhatTheFileWasAndSayWhatItIsNow)
         GTEST_SKIP() << "this machine can't run the save where the case needs it: a small "
                         "file system takes root to mount (CI runs as root)";
     const std::string identity = c.expected.file == "created" ? "-" : "kept";
-    EXPECT_EQ(got, report(c.expected, identity));
+    EXPECT_EQ(got, testing::report(c.expected, identity));
 }
 
 std::vector<SaveCase> saveCases()

@@ -5,6 +5,7 @@
 // saved, what is left in the folder, and the file's identity afterwards: the
 // same file (written in place) or a new one put in its place, and in either
 // case its links, attributes and alternate data streams as they were.
+#include "save_case_report.h"
 #include "scratch_folder.h"
 #include "text_save.h"
 
@@ -47,11 +48,7 @@ std::string folderContents(const fs::path& folder)
     for (const auto& entry : fs::directory_iterator(folder))
         lines.push_back(narrow(entry.path().filename().native()) + ": " +
                         shown(readBytes(entry.path())));
-    std::sort(lines.begin(), lines.end());
-    std::string joined;
-    for (const std::string& line : lines)
-        joined += (joined.empty() ? "" : "; ") + line;
-    return joined;
+    return testing::sortedList(lines, "; ");
 }
 
 // The named streams of file with their bytes, sorted.
@@ -68,11 +65,7 @@ std::string streams(const fs::path& file)
             found.push_back(narrow(name) + "=" + shown(readBytes(file.native() + name)));
     } while (FindNextStreamW(search, &stream));
     FindClose(search);
-    std::sort(found.begin(), found.end());
-    std::string joined;
-    for (const std::string& entry : found)
-        joined += (joined.empty() ? "" : ",") + entry;
-    return joined;
+    return testing::sortedList(found, ",");
 }
 
 // The owner and access rules of file, in the system's own notation.
@@ -131,25 +124,12 @@ bool keepsNamedStreams(const fs::path& folder)
            (flags & FILE_NAMED_STREAMS) != 0;
 }
 
-struct Outcome
-{
-    std::string message; // "saved" when it saved
-    std::string folder;  // folderContents afterwards
-    std::string file;    // "same" (written in place) or "new" (replaced)
-};
-
-std::string report(const Outcome& outcome, const std::string& identity)
-{
-    return "message: " + outcome.message + "\nfolder: " + outcome.folder +
-           "\nfile: " + outcome.file + "\nidentity: " + identity + "\n";
-}
-
 struct SaveCase
 {
     const char* name;
     bool needsNamedStreams;
     std::function<fs::path(const fs::path& folder)> make;
-    Outcome expected;
+    testing::SaveOutcome expected;
 };
 
 void PrintTo(const SaveCase& c, std::ostream* out)
@@ -189,11 +169,11 @@ TEST_P(WindowsSaveCases, KeepWhatTheFileWasAndSayWhatItIsNow)
     const Identity before = identityOf(target);
     const std::optional<std::string> message = writeTextFile(target, "new text");
     const Identity after = identityOf(target);
-    const Outcome outcome{message.value_or("saved"), folderContents(dir.path()),
-                          after.index == before.index ? "same" : "new"};
+    const testing::SaveOutcome outcome{message.value_or("saved"), folderContents(dir.path()),
+                                       after.index == before.index ? "same" : "new"};
     const std::string identity =
         after.rest == before.rest ? "kept" : before.rest + " -> " + after.rest;
-    EXPECT_EQ(report(outcome, identity), report(c.expected, "kept"));
+    EXPECT_EQ(testing::report(outcome, identity), testing::report(c.expected, "kept"));
     SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
