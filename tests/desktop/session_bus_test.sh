@@ -22,6 +22,13 @@ for tool in Xvfb xwininfo dbus-launch dbus-run-session dbus-send /usr/libexec/at
 x11-utils, dbus-x11, dbus-daemon, dbus-bin, at-spi2-core)"
 done
 
+# Qt's X11 platform, which only this test of the suite uses, has
+# libxkbcommon-x11 copy names with strndup from a buffer they end, not a NUL:
+# the sanitizer's strict string checks report that as a read past the end.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
+fi
+
 scratch=$(mktemp -d)
 xvfb=
 quorvel=
