@@ -91,8 +91,8 @@ class Handle
     HANDLE handle_;
 };
 
-// Gives replacement the owner and the access rules (the DACL) of old; false
-// when this user may not set them.
+// Gives replacement the access rules (the DACL) of old; false when old has
+// another owner than replacement, or the rules can't be set.
 bool copySecurity(HANDLE old, HANDLE replacement)
 {
     PSID owner = nullptr;
@@ -109,10 +109,9 @@ bool copySecurity(HANDLE old, HANDLE replacement)
     bool copied =
         GetSecurityInfo(replacement, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &newOwner, nullptr,
                         nullptr, nullptr, &newDescriptor) == ERROR_SUCCESS;
-    // Only a privileged user may give a file to another; that fails for the others.
-    if (copied && !EqualSid(owner, newOwner))
-        copied = SetSecurityInfo(replacement, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, owner,
-                                 nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    // Giving a file to another owner takes a privilege that a user's programs
+    // don't run with.
+    copied = copied && EqualSid(owner, newOwner);
     // Rules inherited from the folder are inherited anew; the file's own are copied.
     const SECURITY_INFORMATION inheritance = (control & SE_DACL_PROTECTED)
                                                  ? PROTECTED_DACL_SECURITY_INFORMATION
@@ -164,9 +163,9 @@ bool copyStreams(const std::wstring& old, const std::wstring& replacement)
     return copied;
 }
 
-// Gives the new file replacement what old has: creation time, owner, access
+// Gives the new file replacement what old has: its creation time, access
 // rules and streams (its attributes it was made with); false when one can't
-// be carried over.
+// be carried over, or old has another owner.
 bool takeOnIdentity(HANDLE replacement, const std::wstring& old, const std::wstring& name)
 {
     const Handle source(CreateFileW(old.c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES,
@@ -203,11 +202,13 @@ OutputFile::Opened OutputFile::replacement(const std::filesystem::path& file)
 
     const DWORD carried = state->replacesAFile ? (attributes & kCarriedAttributes) : 0;
     DWORD error = ERROR_FILE_EXISTS;
+    // A replacement's access rules are set to the old file's.
+    const DWORD access =
+        state->replacesAFile ? GENERIC_WRITE | READ_CONTROL | WRITE_DAC : GENERIC_WRITE;
     for (int attempt = 0; attempt < 100 && error == ERROR_FILE_EXISTS; ++attempt) {
         state->temporary = nameBeside(state->target, L".tmp");
-        state->handle = CreateFileW(
-            state->temporary.c_str(), GENERIC_WRITE | READ_CONTROL | WRITE_DAC | WRITE_OWNER, 0,
-            nullptr, CREATE_NEW, carried ? carried : FILE_ATTRIBUTE_NORMAL, nullptr);
+        state->handle = CreateFileW(state->temporary.c_str(), access, 0, nullptr, CREATE_NEW,
+                                    carried ? carried : FILE_ATTRIBUTE_NORMAL, nullptr);
         error = state->handle == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
     }
     if (error != ERROR_SUCCESS) {
