@@ -1,10 +1,10 @@
 // The text box alone, shown offscreen at the program's size: every move of
 // the caret and a typed key on texts of 10, 100 and 256 MiB, each timed from
 // the input to the end of its repaint, the first time on a fresh text and
-// repeated, against 5 ms; for information, what putting a text in costs;
-// and the memory the box holds for a large text, against about twice the
-// text. Ends with a table of every figure against its target and exits with
-// 1 when any missed.
+// repeated, against 5 ms; the memory the box holds for a large text, against
+// about twice the text; and, for information, what putting a text in costs.
+// Ends with a table of every figure against its target and exits with 1 when
+// any missed.
 
 #include "bench_case.h"
 #include "memory_cases.h"
@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     // Lines of 60 to 78 characters before their CR LF.
     SampleFiles samples(quorvel::testing::TextShape{60, 78, 0x2545f4914f6cdd1dull});
     registerMoveCases(samples);
-    registerSetTextCases(samples);
     registerMemoryCases(samples);
+    registerSetTextCases(samples);
     return runCases("Quorvel text box", argc, argv);
 }
