@@ -251,7 +251,6 @@ void measureStep(benchmark::State& state, const StepCase& c, SampleFiles& sample
         measureSave(state, context);
         break;
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(c.size.bytes));
     context.times.report(state, scripted ? dialogCost(context, state.iterations()) : "");
 }
 
