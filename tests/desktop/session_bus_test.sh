@@ -53,10 +53,11 @@ done
 display=:$(head -n 1 "$scratch/display")
 [ "$display" != : ] || fail "Xvfb did not start"
 
-# Polls for up to 10 s until the command succeeds.
+# Polls for up to 30 s until the command succeeds: a loaded machine can take
+# many seconds to start a program.
 within() {
     local i
-    for i in $(seq 100); do
+    for i in $(seq 300); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
