@@ -139,8 +139,8 @@ TEST_F(TextBoxWords, AWordLongerThanTheRunLimitIsTakenAPieceAtATime)
 
 TEST_F(TextBoxWords, DoubleClickSelectsTheWordTheBlanksOrThePunctuationClicked)
 {
-    //                         0 1 2 3 4 5 6 7 8 9 10 11 12
-    multi->setText(AnsiText("one\r\n\ttwo, \xE9t\xE9"));
+    //                         0 1 2 3 4 5 6 7 8 9 10 11 12   14 15 16 17
+    multi->setText(AnsiText("one\r\n\ttwo, \xE9t\xE9 a_1"));
     const struct
     {
         std::size_t clicked;
@@ -152,6 +152,7 @@ TEST_F(TextBoxWords, DoubleClickSelectsTheWordTheBlanksOrThePunctuationClicked)
         {9, 9, 10},   // ","
         {10, 10, 11}, // the blank
         {12, 11, 14}, // "été": its letters are letters in the code page
+        {16, 15, 18}, // "a_1": an underscore and digits belong to a word
     };
     for (const auto& c : cases) {
         QTest::mouseDClick(multi->viewport(), Qt::LeftButton, {}, pointOf(multi, c.clicked));
