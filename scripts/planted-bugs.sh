@@ -132,7 +132,7 @@ missed=()
 broken=()
 for row in "${rows[@]}"; do
     IFS=$'\t' read -r line where area path seen <<<"$row"
-    python3 scripts/planted_bugs.py plant "$table" "$line" "$copy"
+    python3 scripts/planted_bugs.py plant "$copy/$table" "$line" "$copy"
     log=$logs/row-$line.log
     label="row $line ($where) $area: $seen"
     if ! "build_$where" >"$log" 2>&1; then
@@ -142,9 +142,11 @@ for row in "${rows[@]}"; do
         missed+=("$label")
         echo "MISSED          $label"
     else
-        failing=$(grep -cE '^[[:space:]]*[0-9]+ - ' "$log" || true)
+        # CTest lists the failed tests as "  NN - name (Failed)".
+        failing=$(grep -E '^[[:space:]]*[0-9]+ - ' "$log" | sed -E 's/^[[:space:]]*[0-9]+ - //; s/ .*//' || true)
         caught=$((caught + 1))
-        echo "caught          $label (${failing:-?} tests fail)"
+        echo "caught          $label"
+        echo "                by $(wc -l <<<"$failing") tests: $(head -3 <<<"$failing" | paste -sd ' ')"
     fi
     restore
 done

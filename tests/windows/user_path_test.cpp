@@ -289,6 +289,12 @@ TEST_F(WorkingWindow, MessagesSayWhatWentWrongInAPlainBox)
     const Case cases[] = {
         {"empty password", [&](QWidget* w) { run(w); }, "You must write a password.",
          Keeps::OutputAndRun},
+        {"password emptied by a letter typed after digits",
+         [&](QWidget* w) {
+             typePassword(w, "12a");
+             run(w);
+         },
+         "You must write a password.", Keeps::OutputAndRun},
         {"password above 255",
          [&](QWidget* w) {
              typePassword(w, "256");
