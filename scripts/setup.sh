@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Quorvel needs to build, test and package,
-# then configures and builds it in build/. Used by run.sh and test.sh.
+# then configures and builds it in build/: every target, or those named
+# (setup.sh --target quorvel). Used by run.sh and test.sh.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -9,4 +10,4 @@ bash scripts/install-packages.sh --build libbenchmark-dev desktop-file-utils app
 
 # CI sets QUORVEL_WERROR=ON, so that a new warning fails it.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}"
-cmake --build build --parallel "$(nproc)"
+cmake --build build --parallel "$(nproc)" "$@"
