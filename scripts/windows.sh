@@ -19,16 +19,8 @@ root=$PWD
 
 arch=${1:-i686}
 case $arch in
-i686)
-    compiler_package=g++-mingw-w64-i686-posix
-    wine_packages=(wine wine32:i386)
-    flavour=win32
-    ;;
-x86_64)
-    compiler_package=g++-mingw-w64-x86-64-posix
-    wine_packages=(wine wine64)
-    flavour=win64
-    ;;
+i686) wine_packages=(wine wine32:i386) ;;
+x86_64) wine_packages=(wine wine64) ;;
 *)
     echo "usage: bash scripts/windows.sh [i686|x86_64]" >&2
     exit 2
@@ -43,20 +35,10 @@ fi
 if [[ $arch == i686 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     "${sudo[@]}" dpkg --add-architecture i386
 fi
-bash scripts/install-packages.sh --build ninja-build qt6-base-dev-tools googletest dpkg-dev \
-    xz-utils perl "$compiler_package" "${wine_packages[@]}" nsis xvfb xauth xdotool \
-    fonts-dejavu-core
-
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+~-].*//')
+source win/scripts/toolchain.sh
+windows_toolchain "$arch" googletest "${wine_packages[@]}" xvfb xauth xdotool fonts-dejavu-core
 googletest_version=$(dpkg-query -W -f='${Version}' googletest | sed 's/[+~-].*//')
-# A build's folder names what it was built from: the library's version and a
-# hash of the script and toolchain files that configure it, so that a changed
-# configuration builds anew beside the old one instead of using it.
-configuration=$(cat win/scripts/libraries.sh win/cmake/*.cmake | sha256sum | cut -c1-12)
-qt=$cache/qt-$qt_version-$arch-$configuration
 googletest=$cache/googletest-$googletest_version-$arch-$configuration
-bash win/scripts/libraries.sh qt "$arch" "$qt"
 bash win/scripts/libraries.sh googletest "$arch" "$googletest"
 
 build=$root/build-win-$arch

@@ -10,6 +10,8 @@ set -euo pipefail
 
 build=$(cd "$1" && pwd)
 arch=$2
+flavour=win32
+[[ $arch == x86_64 ]] && flavour=win64
 installer=$(realpath "$3")
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/win/scripts/wine-env.sh"
@@ -39,6 +41,11 @@ uninstall_entry() {
 wineserver --wait
 cmp "$build/quorvel.exe" "$program_folder/quorvel.exe" ||
     fail "Program Files\\Quorvel\\quorvel.exe is not the built program"
+# The licence, the notices and the readme travel with the program, as in the zip.
+for file in COPYING.txt THIRD-PARTY-NOTICES.txt README.txt; do
+    cmp "$build/win/packaging/zip/quorvel-1.0-$flavour/$file" "$program_folder/$file" ||
+        fail "Program Files\\Quorvel\\$file is not the one of the zip"
+done
 [[ -f $program_folder/uninstall.exe ]] || fail "no uninstaller was installed"
 [[ -f $shortcut ]] || fail "no Start menu entry"
 grep -aq 'quorvel.exe' "$shortcut" || fail "the Start menu entry does not start quorvel.exe"
