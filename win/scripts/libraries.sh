@@ -112,7 +112,7 @@ googletest)
     ;;
 esac
 
-cmake --build "$work/build" --parallel "$(nproc)"
+cmake --build "$work/build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 rm -rf "$prefix"
 cmake --install "$work/build" --prefix "$prefix"
 if [[ $library == qt ]]; then
