@@ -93,7 +93,8 @@ def dep5_sections(path, wanted):
             standalone.get(part.strip(), "") for part in re.split(r" and | or ", name))
         copyright_lines = [p["copyright"].split("\n")[0]] + [
             line.strip() for line in p["copyright"].split("\n")[1:]]
-        sections.append(("\n".join(l for l in copyright_lines if l), name, debian_only(text)))
+        sections.append(("\n           ".join(l for l in copyright_lines if l), name,
+                         debian_only(text)))
     return sections
 
 
@@ -150,6 +151,8 @@ def main():
         "Copyright (C) The Qt Company Ltd. and other contributors.\n\n"
         "Qt is used under the GNU General Public License, version 3\n"
         "(COPYING.txt).")
+    # A licence text shared by several parts is given once, with the first.
+    given = {}
     for record in sorted((index["attributions"][i] for i in qt_ids),
                          key=lambda r: (r.get("name", "").lower(), r["id"])):
         lines = [f"Part of Qt. Licence: {record.get('license', record.get('licenseid', ''))}"]
@@ -157,10 +160,16 @@ def main():
             lines.append(f"Version: {record['version']}")
         if record.get("homepage"):
             lines.append(f"Home page: {record['homepage']}")
+        title = record.get("name", record["id"])
         body = "\n".join(lines) + "\n\n" + record.get("copyright", "").strip()
         for licence in record["licence_texts"]:
-            body += "\n\n" + licence.strip()
-        notices.section(record.get("name", record["id"]), body)
+            licence = licence.strip()
+            if licence in given:
+                body += f"\n\nThe licence's text is given above, under {given[licence]}."
+            else:
+                given[licence] = title
+                body += "\n\n" + licence
+        notices.section(title, body)
 
     def dep5_body(sections):
         return "\n\n".join(
