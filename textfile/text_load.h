@@ -19,12 +19,9 @@ struct LoadResult
     bool ok() const { return error.empty(); }
 };
 
-// The text a file's bytes load as: the bytes unchanged, ended by one CR LF
-// unless they are empty or already end in CR LF. Only CR LF ends a line, so
-// a lone CR or LF is kept as it is.
-void appendFinalLineEnd(TextBuffer& bytes);
-
-// Reads a regular file of at most kMaxLoadBytes in one go.
+// Reads a regular file of at most kMaxLoadBytes in one go. The text is the
+// file's bytes unchanged, ended by one CR LF unless they are empty or already
+// end in CR LF. Only CR LF ends a line, so a lone CR or LF is kept as it is.
 LoadResult readTextFile(const std::filesystem::path& file);
 
 // Empties txtBEfore, then fills it with the file's text, or says plainly why

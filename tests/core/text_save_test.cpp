@@ -77,7 +77,7 @@ std::vector<FileCase> saveFailures()
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SaveFailures, ::testing::ValuesIn(saveFailures()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace quorvel

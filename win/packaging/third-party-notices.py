@@ -193,9 +193,14 @@ def main():
             gcc + "\n\nThe runtime libraries are licensed under the GNU General Public "
             "License\n(version 3 or later, COPYING.txt) with version 3.1 of the GCC Runtime\n"
             "Library Exception:\n\n" + exception)
+    # Debian's copyright file, or a plain licence text given instead.
     fonts = dep5_sections(args.font_copyright, lambda files: files == ["*"])
-    notices.section("Liberation Sans (the font of the windows, carried within)",
-                    dep5_body(fonts))
+    if fonts:
+        font_notice = dep5_body(fonts)
+    else:
+        with open(args.font_copyright, encoding="utf-8", errors="replace") as f:
+            font_notice = f.read()
+    notices.section("Liberation Sans (the font of the windows, carried within)", font_notice)
 
     text = header + "\n" + notices.text()
     with open(args.out, "w", encoding="utf-8", newline="\r\n") as f:

@@ -36,9 +36,6 @@ constexpr std::array<char16_t, 256> makeDisplayTable()
 
 constexpr std::array<char16_t, 256> displayTable = makeDisplayTable();
 
-constexpr char16_t lineFeed = '\n';
-constexpr char16_t carriageReturn = '\r';
-
 template <typename PerCharacter>
 void forEachCharacter(QStringView shown, PerCharacter&& perCharacter)
 {
