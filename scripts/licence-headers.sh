@@ -9,6 +9,8 @@
 #
 #   bash scripts/licence-headers.sh
 set -euo pipefail
+# The lines below name licences for other files, not for this one.
+# REUSE-IgnoreStart
 
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh reuse
@@ -23,7 +25,7 @@ reuse annotate "${gpl[@]}" --style=python .clang-format .ci/run .ci/package-smok
 reuse annotate "${gpl[@]}" --style=c win/packaging/quorvel.rc.in
 # A header that follows a shebang follows it directly.
 for file in $(git ls-files); do
-    if [[ $(head -c 2 "$file") == '#!' && -z $(sed -n 2p "$file") ]] &&
+    if [[ $(head -c 2 "$file" | tr -d '\0') == '#!' && -z $(sed -n 2p "$file") ]] &&
         sed -n 3p "$file" | grep -q '^# SPDX-FileCopyrightText'; then
         sed -i 2d "$file"
     fi
@@ -38,3 +40,4 @@ for file in packaging/quorvel.metainfo.xml.in win/packaging/quorvel.manifest; do
 done
 grep -q SPDX-License-Identifier packaging/quorvel.1 ||
     sed -i '1i .\\" SPDX-FileCopyrightText: 2026 The Quorvel developers\n.\\" SPDX-License-Identifier: GPL-3.0-or-later' packaging/quorvel.1
+# REUSE-IgnoreEnd
