@@ -31,7 +31,7 @@ for file in $(git ls-files); do
     fi
 done
 # Formats reuse would break: a comment after the XML declaration, and the
-# manual page's own comments.
+# manual page's own comments after its title line.
 for file in packaging/quorvel.metainfo.xml.in win/packaging/quorvel.manifest; do
     licence=GPL-3.0-or-later
     [[ $file == *metainfo* ]] && licence=CC0-1.0
@@ -39,5 +39,5 @@ for file in packaging/quorvel.metainfo.xml.in win/packaging/quorvel.manifest; do
         sed -i "1a <!-- SPDX-FileCopyrightText: 2026 The Quorvel developers -->\n<!-- SPDX-License-Identifier: $licence -->" "$file"
 done
 grep -q SPDX-License-Identifier packaging/quorvel.1 ||
-    sed -i '1i .\\" SPDX-FileCopyrightText: 2026 The Quorvel developers\n.\\" SPDX-License-Identifier: GPL-3.0-or-later' packaging/quorvel.1
+    sed -i '1a .\\" SPDX-FileCopyrightText: 2026 The Quorvel developers\n.\\" SPDX-License-Identifier: GPL-3.0-or-later' packaging/quorvel.1
 # REUSE-IgnoreEnd
