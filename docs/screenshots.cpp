@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders each window offscreen, as a user sees it in use, into PNG files
 // for the README: quorvel_screenshots <folder>.
 

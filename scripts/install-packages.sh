@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs those of the given Debian packages that are not installed yet,
 # with apt-get, through sudo when not run as root. With --build first, the
 # packages every build of Quorvel needs are added to the list.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian 12 packages Quorvel needs to build, test and package,
 # then configures and builds it in build/: every target, or those named
 # (setup.sh --target quorvel). Used by run.sh and test.sh.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Quorvel for Windows on this Debian 12 machine, tests it under wine
 # and makes the Windows deliverables:
 #

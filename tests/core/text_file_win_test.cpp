@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the load and the save meet on Windows only: files other programs
 // hold, names Windows keeps for devices, long and non-ASCII paths, and the
 // read-only attribute.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the NSIS installer under wine in a fresh prefix, silently as an
 # administrator's deployment would, and checks what it installed: the
 # program in Program Files, the Start menu entry, the entry in the list of

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds a library Quorvel's Windows build needs, for Windows, and installs
 # it into PREFIX; does nothing when PREFIX already holds a finished build.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real quorvel.exe under wine on a virtual X screen, in a fresh
 # wine prefix, and goes through Encrypt as a user would, with the keyboard:
 # Browse a file holding every byte value 0-255, type a password, Encrypt,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the Windows scripts: writes the build folder's wine-run, the
 # command that runs a Windows program of the build under wine in a prefix of
 # its own (CTest uses it as the emulator), and makes that prefix.
