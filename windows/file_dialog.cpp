@@ -2,8 +2,10 @@
 
 #include "user_registry_shield.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace quorvel {
@@ -28,6 +30,14 @@ void keepNoSettings()
 
 } // namespace
 
+QString dialogStartFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
+}
+
 QtFileDialog::QtFileDialog()
 {
     keepNoSettings();
@@ -47,6 +57,8 @@ std::optional<QString> QtFileDialog::choose(Purpose purpose, QWidget* parent,
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!heldName.isEmpty())
         dialog.selectFile(heldName);
+    else
+        dialog.setDirectory(dialogStartFolder());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
