@@ -17,8 +17,8 @@ template <typename Interface> class ComPointer
 {
   public:
     ComPointer() = default;
-    ComPointer(const ComPointer&) = delete;
-    ComPointer& operator=(const ComPointer&) = delete;
+    ComPointer(ComPointer&& other) noexcept : pointer_(other.pointer_) { other.pointer_ = nullptr; }
+    ComPointer& operator=(ComPointer&&) = delete;
     ~ComPointer()
     {
         if (pointer_ != nullptr)

@@ -1,4 +1,5 @@
 #include "box_fixture.h"
+#include "code_page_converter.h"
 #include "display_code_page.h"
 
 #include <gtest/gtest.h>

@@ -42,6 +42,31 @@ qt)
     # The source has no 3rdparty/wintab, so tablet events stay off; OpenGL
     # stays on because the Windows platform plugin does not build without it
     # (it is loaded at run time and needs nothing installed).
+    #
+    # Qt is optimised for size, and what the program and its tests never use
+    # is left out, so that quorvel.exe carries only what it runs: the widgets
+    # other than its labels, boxes, buttons, progress bar, message box and
+    # (for the tests) Qt's own file dialog; style sheets; documents in
+    # Markdown, ODF and PDF; the MIME database; JPEG, GIF and ICO images;
+    # processes, shared memory, the command line parser and calendars other
+    # than the Gregorian one.
+    switched_off=(
+        sql network dbus printsupport concurrent xml tabletevent
+        calendarwidget colordialog columnview commandlinkbutton completer datawidgetmapper
+        datetimeedit dial dockwidget errormessage fontcombobox fontdialog graphicseffect
+        graphicsview keysequenceedit lcdnumber listwidget mdiarea
+        progressdialog scroller splashscreen syntaxhighlighter tablewidget textbrowser
+        toolbox treewidget undoview wizard gestures whatsthis style_stylesheet cssparser
+        textmarkdownreader textmarkdownwriter textodfwriter pdf movie gif ico jpeg
+        imageformat_ppm imageformat_xbm sessionmanager systemtrayicon undocommand undostack
+        undogroup desktopservices
+        mimetype commandlineparser sharedmemory systemsemaphore process hijricalendar
+        jalalicalendar islamiccivilcalendar sha3_fast
+    )
+    feature_options=()
+    for feature in "${switched_off[@]}"; do
+        feature_options+=("-DFEATURE_$feature=OFF")
+    done
     cmake -S "$work/src" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release \
@@ -50,9 +75,8 @@ qt)
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DBUILD_SHARED_LIBS=OFF \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
-        -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-        -DFEATURE_tabletevent=OFF
+        -DFEATURE_optimize_size=ON \
+        "${feature_options[@]}"
     ;;
 googletest)
     cmake -S /usr/src/googletest -B "$work/build" -G Ninja \

@@ -25,8 +25,11 @@ make_wine_run() {
     fi
     cat >"$build/wine-run" <<RUN
 #!/bin/sh
-# Runs a Windows program of this build under wine, in the build's own prefix.
-export WINEPREFIX='$prefix' WINEARCH=$winearch WINEDEBUG=-all
+# Runs a Windows program of this build under wine, in the build's own prefix
+# or in QUORVEL_WINE_PREFIX: wine takes its locale (and so the code page)
+# from the first program of a prefix, so a test in another locale has a
+# prefix of its own.
+export WINEPREFIX="\${QUORVEL_WINE_PREFIX:-$prefix}" WINEARCH=$winearch WINEDEBUG=-all
 # No menu entries or file types of the Linux desktop made from what a
 # program installs, and no offer to install .NET or a browser engine.
 export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree=d;mshtml=d'
@@ -43,7 +46,7 @@ RUN
 
 make_wine_prefix() {
     local wine_run=$1 prefix
-    prefix=$(sed -n "s/^export WINEPREFIX='\([^']*\)'.*/\1/p" "$wine_run")
+    prefix=$(sed -n 's/^export WINEPREFIX="\${QUORVEL_WINE_PREFIX:-\([^}]*\)}".*/\1/p' "$wine_run")
     rm -rf "$prefix"
     "$wine_run" wineboot --init >/dev/null 2>&1
     WINEPREFIX=$prefix wineserver --wait

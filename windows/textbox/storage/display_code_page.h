@@ -49,14 +49,9 @@ class CodePageTable
     std::array<std::pair<char16_t, unsigned char>, 256> bytesByCharacter_{};
 };
 
-// Windows' code page of that number as this system converts it
-// (display_code_page_unix.cpp, display_code_page_win.cpp); a converter that
-// gives nothing when the system has no such code page.
-CodePageConverter codePageConverter(unsigned windowsCodePage);
-
-// The system's single-byte code page: on Windows the ANSI code page, on the
-// other systems the character set of the locale when it is single-byte (and
-// not plain ASCII). Windows-1252 everywhere else.
+// The system's single-byte code page (display_code_page_unix.cpp,
+// display_code_page_win.cpp): on Windows the ANSI code page; elsewhere none,
+// which gives Windows-1252.
 CodePageConverter systemCodePage();
 
 // The system's code page as the boxes show it, made once, on first use.
