@@ -45,7 +45,7 @@ if [[ $arch == i686 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; 
 fi
 bash scripts/install-packages.sh --build ninja-build qt6-base-dev-tools googletest dpkg-dev \
     xz-utils perl "$compiler_package" "${wine_packages[@]}" nsis xvfb xauth xdotool \
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-wine locales
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+~-].*//')
@@ -81,8 +81,11 @@ fi
     -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run"
 cmake --build "$build" --parallel "$(nproc)"
 
+# Windows' own file dialogs, which some tests drive, need a screen.
 (
     cd "$build"
+    start_xvfb "$build"
+    trap 'kill "$xvfb_pid"' EXIT
     ctest --output-on-failure --parallel "$(nproc)" --timeout 300
 )
 bash win/scripts/session-smoke.sh "$build" "$arch"

@@ -101,10 +101,7 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
     setAcceptDrops(true);
 
     QLabel* title = makeLabel(QStringLiteral("Label1"), differences.title, this);
-    QFont titleFont = title->font();
-    titleFont.setPointSize(18);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
+    title->setFont(titleFont());
     QPalette titlePalette = title->palette();
     titlePalette.setColor(QPalette::WindowText, QColor(64, 64, 64));
     title->setPalette(titlePalette);

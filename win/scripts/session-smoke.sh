@@ -41,13 +41,7 @@ wine_run=$work/wine-run
 make_wine_prefix "$wine_run"
 export WINEPREFIX=$work/prefix
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-export DISPLAY=:$(cat "$work/display")
+start_xvfb "$work"
 
 # What the prefix holds before the session: the user's registry keys under
 # Software and every file.

@@ -5,6 +5,8 @@
 #   make_wine_run FOLDER ARCH PREFIX [--test-fonts]
 #                                       writes FOLDER/wine-run for PREFIX
 #   make_wine_prefix WINE_RUN           makes (or remakes) the prefix anew
+#   start_xvfb FOLDER                   starts a virtual X screen, exports
+#                                       DISPLAY and sets xvfb_pid
 
 make_wine_run() {
     local build=$1 arch=$2 prefix=$3 test_fonts=${4:-} loader winearch fonts=
@@ -16,10 +18,14 @@ make_wine_run() {
         winearch=win64
     fi
     # Qt's offscreen platform on Windows finds fonts in one folder only; the
-    # tests get the Linux desktop's default face there, as they have on Linux.
+    # tests get wine's own fonts there (fonts-wine: MS Sans Serif, Tahoma),
+    # as a Windows program has them, and the Linux desktop's default face
+    # for the characters those lack.
     if [[ $test_fonts == --test-fonts ]]; then
         mkdir -p "$build/test-fonts"
-        ln -sf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+        ln -sf /usr/share/wine/fonts/ms_sans_serif.ttf /usr/share/wine/fonts/tahoma.ttf \
+            /usr/share/wine/fonts/tahomabd.ttf \
+            /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
             /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$build/test-fonts/"
         fonts="export QT_QPA_FONTDIR=\"\${QT_QPA_FONTDIR:-Z:${build//\//\\}\\test-fonts}\""
     fi
@@ -50,4 +56,16 @@ make_wine_prefix() {
     rm -rf "$prefix"
     "$wine_run" wineboot --init >/dev/null 2>&1
     WINEPREFIX=$prefix wineserver --wait
+}
+
+start_xvfb() {
+    local folder=$1
+    rm -f "$folder/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ -s $folder/display ]] && break
+        sleep 0.1
+    done
+    export DISPLAY=:$(cat "$folder/display")
 }
