@@ -209,8 +209,11 @@ void CipherWindow::save()
     const auto chosen = services_.fileDialog.choose(FileDialog::Purpose::Save, this, heldFileName_);
     if (!chosen)
         return;
-    heldFileName_ = *chosen;
-    saveTextFile(pathFromQString(*chosen), *controls_);
+    // The dialog holds the name the file is saved under, which the next
+    // dialog offers.
+    const std::filesystem::path file = savedName(pathFromQString(*chosen));
+    heldFileName_ = qStringFromPath(file).value_or(*chosen);
+    saveTextFile(file, *controls_);
 }
 
 void CipherWindow::back()
