@@ -2,8 +2,10 @@
 # Builds Quorvel for Windows on this Debian 12 machine, tests it under wine
 # and makes the Windows deliverables:
 #
-#   bash scripts/windows.sh            32-bit (i686), the one every Windows runs
-#   bash scripts/windows.sh x86_64     64-bit
+#   bash scripts/windows.sh            32-bit (i686), for 32- and 64-bit Windows
+#   bash scripts/windows.sh x86_64     64-bit, for 64-bit Windows
+#
+# Either runs on Windows 10 (version 1809) and later, as Qt 6 does.
 #
 # Installs the Debian packages it needs (mingw-w64, wine, NSIS, Xvfb, ...),
 # builds Qt's base modules for Windows from Debian's qt6-base source once per

@@ -67,6 +67,14 @@ qt)
     for feature in "${switched_off[@]}"; do
         feature_options+=("-DFEATURE_$feature=OFF")
     done
+    # 32-bit Windows unwinds C++ exceptions with tables that GCC also writes
+    # for code built without exceptions, as most of Qt is; no exception can
+    # pass through that code, so its tables are left out. (64-bit Windows
+    # needs its unwind tables for every function.)
+    if [[ $arch == i686 ]]; then
+        feature_options+=(-DCMAKE_C_FLAGS=-fno-asynchronous-unwind-tables
+            -DCMAKE_CXX_FLAGS=-fno-asynchronous-unwind-tables)
+    fi
     cmake -S "$work/src" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release \

@@ -4,7 +4,8 @@
 #
 #   make_wine_run FOLDER ARCH PREFIX [--test-fonts]
 #                                       writes FOLDER/wine-run for PREFIX
-#   make_wine_prefix WINE_RUN           makes (or remakes) the prefix anew
+#   make_wine_prefix WINE_RUN           makes (or remakes) the prefix anew, as
+#                                       Windows 10
 #   start_xvfb FOLDER                   starts a virtual X screen, exports
 #                                       DISPLAY and sets xvfb_pid
 
@@ -55,6 +56,8 @@ make_wine_prefix() {
     prefix=$(sed -n 's/^export WINEPREFIX="\${QUORVEL_WINE_PREFIX:-\([^}]*\)}".*/\1/p' "$wine_run")
     rm -rf "$prefix"
     "$wine_run" wineboot --init >/dev/null 2>&1
+    # The Windows Quorvel runs on (wine's own default here is Windows 7).
+    "$wine_run" reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f >/dev/null 2>&1
     WINEPREFIX=$prefix wineserver --wait
 }
 
