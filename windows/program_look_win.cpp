@@ -9,14 +9,24 @@ namespace quorvel {
 namespace {
 
 // "MS Sans Serif" where it has the size at the screen's resolution: it is a
-// bitmap font of a few sizes. Elsewhere its scalable twin, "Microsoft Sans
-// Serif", which Windows has beside it.
+// bitmap font of a few sizes (Qt names each by its line height, which is
+// up to a fifth more than the size asked for). Elsewhere its scalable twin,
+// "Microsoft Sans Serif", which Windows has beside it.
+bool bitmapServes(const QString& family, int points)
+{
+    if (QFontDatabase::isSmoothlyScalable(family))
+        return true;
+    for (const int lineHeight : QFontDatabase::pointSizes(family)) {
+        if (lineHeight >= points && lineHeight * 4 <= points * 5)
+            return true;
+    }
+    return false;
+}
+
 QFont msSansSerif(int points, QFont::Weight weight)
 {
     const QString bitmap = QStringLiteral("MS Sans Serif");
-    const bool served = QFontDatabase::isSmoothlyScalable(bitmap) ||
-                        QFontDatabase::pointSizes(bitmap).contains(points);
-    QFont font(served ? bitmap : QStringLiteral("Microsoft Sans Serif"));
+    QFont font(bitmapServes(bitmap, points) ? bitmap : QStringLiteral("Microsoft Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(points);
     font.setWeight(weight);

@@ -2,7 +2,8 @@
 # Starts the real quorvel.exe under wine on a virtual X screen, in a fresh
 # wine prefix, and goes through Encrypt as a user would, with the keyboard:
 # Browse a file holding every byte value 0-255, type a password, Encrypt,
-# save through the Save As dialog. Then checks the saved bytes, that the
+# save through the Save As dialog (Windows' own dialogs: a full path typed
+# into the name box, then Enter). Then checks the saved bytes, that the
 # program ended when its window was closed, and that it left nothing in the
 # registry or in the user's profile.
 #
@@ -142,11 +143,12 @@ sleep 0.5
 xdotool key alt+e
 sleep 1
 xdotool key alt+s
-window "Save As" >/dev/null || fail "the Save As dialog did not appear"
+# Windows' own dialog, which wine calls "Save" and Windows "Save As".
+window "Save( As)?" >/dev/null || fail "the Save As dialog did not appear"
 sleep 0.5
 type_text 'C:\quorvel-smoke\encrypted.txt'
 xdotool key Return
-gone "Save As" || fail "the Save As dialog did not close"
+gone "Save( As)?" || fail "the Save As dialog did not close"
 for _ in $(seq 100); do
     [[ -s $folder/encrypted.txt ]] && break
     sleep 0.1

@@ -59,6 +59,9 @@ make_wine_prefix() {
     # The Windows Quorvel runs on (wine's own default here is Windows 7).
     "$wine_run" reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f >/dev/null 2>&1
     WINEPREFIX=$prefix wineserver --wait
+    # Wine's own fonts (fonts-wine: MS Sans Serif, Tahoma and the rest), in
+    # the prefix's Fonts folder where Windows keeps them and wine looks.
+    ln -sf /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
 }
 
 start_xvfb() {
