@@ -2,31 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_look.h"
 
-#include <QFontDatabase>
-#include <QList>
+#include <QStringList>
 
 namespace quorvel {
 namespace {
 
-// "MS Sans Serif" where it has the size at the screen's resolution: it is a
-// bitmap font of a few sizes (Qt names each by its line height, which is
-// up to a fifth more than the size asked for). Elsewhere its scalable twin,
-// "Microsoft Sans Serif", which Windows has beside it.
-bool bitmapServes(const QString& family, int points)
+// MS Sans Serif is a bitmap font of a few sizes, which Qt names by their
+// line height but asks Windows for by their letter height, and so gets the
+// next larger face (8 point comes out as 10 point, and the captions no
+// longer fit). Its scalable twin, Microsoft Sans Serif, has the same
+// letters at every size and resolution; Tahoma, the face of Windows'
+// dialogs, stands in where it is missing (as under wine).
+QFont microsoftSansSerif(int points, QFont::Weight weight)
 {
-    if (QFontDatabase::isSmoothlyScalable(family))
-        return true;
-    for (const int lineHeight : QFontDatabase::pointSizes(family)) {
-        if (lineHeight >= points && lineHeight * 4 <= points * 5)
-            return true;
-    }
-    return false;
-}
-
-QFont msSansSerif(int points, QFont::Weight weight)
-{
-    const QString bitmap = QStringLiteral("MS Sans Serif");
-    QFont font(bitmapServes(bitmap, points) ? bitmap : QStringLiteral("Microsoft Sans Serif"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(points);
     font.setWeight(weight);
@@ -44,12 +34,12 @@ QString programStyleName()
 
 QFont windowFont()
 {
-    return msSansSerif(8, QFont::Normal);
+    return microsoftSansSerif(8, QFont::Normal);
 }
 
 QFont titleFont()
 {
-    return msSansSerif(18, QFont::Bold);
+    return microsoftSansSerif(18, QFont::Bold);
 }
 
 } // namespace quorvel

@@ -98,7 +98,7 @@ const char* const kWindows[] = {"Form1", "Form2", "Form3"};
 bool isWindowFamily(const QString& family)
 {
 #ifdef _WIN32
-    return family == "MS Sans Serif" || family == "Microsoft Sans Serif";
+    return family == "Microsoft Sans Serif" || family == "Tahoma";
 #else
     return family == "Liberation Sans";
 #endif

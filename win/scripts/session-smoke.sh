@@ -132,6 +132,8 @@ form2=$(window "Quorvel 1.0" "$main") || fail "the Encrypt window did not appear
 keys "$form2" "${form2_size[@]}" 200 20 alt+b space
 open=$(window "Open") || fail "the Open dialog did not appear"
 sleep 0.5
+# The name box may offer a name already: it is replaced.
+xdotool key Home shift+End
 type_text 'C:\quorvel-smoke\every-byte.txt'
 xdotool key Return
 gone "Open" || fail "the Open dialog did not close"
@@ -146,6 +148,7 @@ xdotool key alt+s
 # Windows' own dialog, which wine calls "Save" and Windows "Save As".
 window "Save( As)?" >/dev/null || fail "the Save As dialog did not appear"
 sleep 0.5
+xdotool key Home shift+End
 type_text 'C:\quorvel-smoke\encrypted.txt'
 xdotool key Return
 gone "Save( As)?" || fail "the Save As dialog did not close"
@@ -169,7 +172,17 @@ fi
 registry_keys >"$work/keys-after"
 prefix_files >"$work/files-after"
 new_keys=$(comm -13 "$work/keys-before" "$work/keys-after" | grep -iv '^Software\\\\Wine' || true)
-[[ -z $new_keys ]] || fail "new registry keys under HKEY_CURRENT_USER\\Software: $new_keys"
+# Windows' own Open and Save As dialogs keep some state of the shell's, as
+# for every program: that is let be (and shown), anything else fails.
+shell_keys=$(grep -i '^Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer' <<<"$new_keys" || true)
+other_keys=$(grep -iv '^Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer' <<<"$new_keys" || true)
+[[ -z $other_keys ]] || fail "new registry keys under HKEY_CURRENT_USER\\Software: $other_keys"
+if [[ -n $shell_keys ]]; then
+    echo "kept by Windows' file dialogs, as for every program:"
+    while read -r key; do
+        sed -n "/^\[${key//\\/\\\\}\]/,/^\$/p" "$WINEPREFIX/user.reg" | grep -v '^#time' | sed 's/^/    /'
+    done <<<"$shell_keys"
+fi
 new_files=$(comm -13 "$work/files-before" "$work/files-after" || true)
 [[ -z $new_files ]] || fail "new files in the prefix: $new_files"
 
