@@ -98,7 +98,7 @@ const char* const kWindows[] = {"Form1", "Form2", "Form3"};
 bool isWindowFamily(const QString& family)
 {
 #ifdef _WIN32
-    return family == "Microsoft Sans Serif" || family == "Tahoma";
+    return family == "Microsoft Sans Serif" || family == "Arial";
 #else
     return family == "Liberation Sans";
 #endif

@@ -19,13 +19,16 @@ make_wine_run() {
         winearch=win64
     fi
     # Qt's offscreen platform on Windows finds fonts in one folder only; the
-    # tests get wine's own fonts there (fonts-wine: MS Sans Serif, Tahoma),
-    # as a Windows program has them, and the Linux desktop's default face
-    # for the characters those lack.
+    # tests get the fonts a Windows program finds under wine there: wine's
+    # own (fonts-wine: MS Sans Serif, Tahoma), Liberation Sans (which wine
+    # takes from the Linux system) and the Linux desktop's default face for
+    # the characters those lack.
     if [[ $test_fonts == --test-fonts ]]; then
         mkdir -p "$build/test-fonts"
         ln -sf /usr/share/wine/fonts/ms_sans_serif.ttf /usr/share/wine/fonts/tahoma.ttf \
             /usr/share/wine/fonts/tahomabd.ttf \
+            /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf \
+            /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf \
             /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
             /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$build/test-fonts/"
         fonts="export QT_QPA_FONTDIR=\"\${QT_QPA_FONTDIR:-Z:${build//\//\\}\\test-fonts}\""
