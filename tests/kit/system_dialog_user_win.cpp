@@ -29,41 +29,43 @@ std::wstring classOf(HWND window)
     return name;
 }
 
+BOOL CALLBACK collectDialog(HWND window, LPARAM into)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId() && IsWindowVisible(window) && classOf(window) == L"#32770")
+        reinterpret_cast<std::vector<HWND>*>(into)->push_back(window);
+    return TRUE;
+}
+
 // The visible dialog windows of this process.
 std::vector<HWND> visibleDialogs()
 {
     std::vector<HWND> found;
-    EnumWindows(
-        [](HWND window, LPARAM into) -> BOOL {
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
-                classOf(window) == L"#32770")
-                reinterpret_cast<std::vector<HWND>*>(into)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumWindows(collectDialog, reinterpret_cast<LPARAM>(&found));
     return found;
+}
+
+struct ClassSearch
+{
+    const wchar_t* className;
+    HWND found;
+};
+
+BOOL CALLBACK matchClass(HWND child, LPARAM into)
+{
+    auto* search = reinterpret_cast<ClassSearch*>(into);
+    if (classOf(child) == search->className) {
+        search->found = child;
+        return FALSE;
+    }
+    return TRUE;
 }
 
 HWND descendant(HWND window, const wchar_t* className)
 {
-    struct Search
-    {
-        const wchar_t* className;
-        HWND found;
-    } search{className, nullptr};
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM into) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(into);
-            if (classOf(child) == s->className) {
-                s->found = child;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ClassSearch search{className, nullptr};
+    EnumChildWindows(window, matchClass, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
