@@ -102,6 +102,11 @@ void PrintTo(const CodePageCase& c, std::ostream* out)
     *out << c.name;
 }
 
+std::string caseName(const ::testing::TestParamInfo<CodePageCase>& param)
+{
+    return param.param.name;
+}
+
 class SystemCodePages : public ::testing::TestWithParam<CodePageCase>
 {
 };
@@ -187,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {0xB1, 0x00B1},
                       {0xE9, 0x00E9},
                       {0xFF, 0x00FF}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 } // namespace
 } // namespace quorvel::testing
