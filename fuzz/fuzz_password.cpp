@@ -66,7 +66,8 @@ void checkTyping(const std::string& text)
     controls.typeIntoPassword(text);
     FUZZ_CHECK(controls.text(CipherBox::Password) == trailingDigits(text));
     const auto others = std::count_if(text.begin(), text.end(), [](char c) { return !isDigit(c); });
-    FUZZ_CHECK(controls.passwordChanges == static_cast<int>(text.size() + others));
+    FUZZ_CHECK(controls.passwordChanges ==
+               static_cast<int>(text.size()) + static_cast<int>(others));
 }
 
 } // namespace

@@ -118,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int step = 0; step < 64 && input.remaining_bytes() > 0; ++step) {
         const std::size_t length = model.size();
         const auto position = [&] { return input.ConsumeIntegralInRange<std::size_t>(0, length); };
-        const std::size_t from = std::min(editor.selectionStart(), length);
-        const std::size_t to = std::min(editor.selectionEnd(), length);
+        const std::size_t from = std::min(editor.selection().start(), length);
+        const std::size_t to = std::min(editor.selection().end(), length);
         switch (input.ConsumeIntegralInRange(0, 7)) {
         case 0: { // an edit of a range, as the accessibility layer makes one
             std::size_t a = position();

@@ -13,7 +13,7 @@ std::string fileMessage(std::string_view verb, const std::filesystem::path& file
     const std::u8string shown = name.u8string();
     std::string message;
     message.append(verb).append(" ").append(shown.begin(), shown.end()).append(": ").append(reason);
-    if (message.empty() || message.back() != '.')
+    if (message.back() != '.')
         message.push_back('.');
     return message;
 }

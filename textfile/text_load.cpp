@@ -38,14 +38,15 @@ LoadResult failure(const std::filesystem::path& file, std::string_view verb,
 
 constexpr std::string_view kTooLarge = "the file is larger than 256 MiB";
 
-} // namespace
-
+// Ends the text with CR LF unless it is empty or ends so already.
 void appendFinalLineEnd(TextBuffer& bytes)
 {
     if (bytes.empty() || bytes.view().ends_with("\r\n"))
         return;
     bytes.append("\r\n");
 }
+
+} // namespace
 
 LoadResult readTextFile(const std::filesystem::path& file)
 {

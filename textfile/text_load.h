@@ -9,8 +9,15 @@
 
 namespace quorvel {
 
-// Files larger than this are refused rather than loaded.
-inline constexpr std::uint64_t kMaxLoadBytes = 256ull * 1024 * 1024;
+// What encrypting a file and decrypting it again adds to it at most: the CR
+// LF the load adds to a file that doesn't end in one, and the CR LF of each
+// of the two saves.
+inline constexpr std::uint64_t kRoundTripGrowth = 6;
+
+// Files larger than this are refused rather than loaded, and no larger file
+// is saved: 256 MiB, and room for a round trip, so that a file of 256 MiB
+// loads again at every step of one.
+inline constexpr std::uint64_t kMaxLoadBytes = 256ull * 1024 * 1024 + kRoundTripGrowth;
 
 struct LoadResult
 {
@@ -19,12 +26,9 @@ struct LoadResult
     bool ok() const { return error.empty(); }
 };
 
-// The text a file's bytes load as: the bytes unchanged, ended by one CR LF
-// unless they are empty or already end in CR LF. Only CR LF ends a line, so
-// a lone CR or LF is kept as it is.
-void appendFinalLineEnd(TextBuffer& bytes);
-
-// Reads a regular file of at most kMaxLoadBytes in one go.
+// Reads a regular file of at most kMaxLoadBytes in one go. The text is the
+// file's bytes unchanged, ended by one CR LF unless they are empty or already
+// end in CR LF. Only CR LF ends a line, so a lone CR or LF is kept as it is.
 LoadResult readTextFile(const std::filesystem::path& file);
 
 // Empties txtBEfore, then fills it with the file's text, or says plainly why

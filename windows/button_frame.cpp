@@ -7,6 +7,22 @@
 #include <QStylePainter>
 
 namespace quorvel {
+namespace {
+
+// An accessible name for a caption: the caption without its mnemonic marks.
+QString withoutMnemonic(const QString& caption)
+{
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        plain.append(caption[i]);
+    }
+    return plain;
+}
+
+} // namespace
+
 ButtonFrame::ButtonFrame(const WindowLayout& layout, const QString& frameName,
                          const QString& buttonName, const QString& caption, QWidget* parent)
     : QFrame(parent), button_(new QPushButton(caption, this))
@@ -38,17 +54,6 @@ void ButtonFrame::paintEvent(QPaintEvent* event)
     option.initFrom(this);
     option.backgroundColor = palette().color(QPalette::Window);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
-}
-
-QString withoutMnemonic(const QString& caption)
-{
-    QString plain;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size())
-            ++i;
-        plain.append(caption[i]);
-    }
-    return plain;
 }
 
 } // namespace quorvel

@@ -33,7 +33,4 @@ class ButtonFrame : public QFrame
     QPushButton* button_;
 };
 
-// An accessible name for a caption: the caption without its mnemonic marks.
-QString withoutMnemonic(const QString& caption);
-
 } // namespace quorvel

@@ -11,6 +11,7 @@
 #include "password_announcements.h"
 #include "program_look.h"
 #include "program_pictures.h"
+#include "separator_line.h"
 #include "text_load.h"
 #include "text_save.h"
 #include "window_controls.h"

@@ -21,9 +21,6 @@ class QuitOnSignal : public QObject
     explicit QuitOnSignal(QObject* parent = nullptr);
     ~QuitOnSignal() override;
 
-    // The signal that ended the event loop, or 0.
-    int received() const { return received_; }
-
     // The exit status for a run whose event loop returned status: the
     // shell's 128 + N when signal N ended it.
     int exitStatus(int status) const { return received_ != 0 ? 128 + received_ : status; }

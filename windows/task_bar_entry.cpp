@@ -6,6 +6,7 @@
 #ifdef QUORVEL_X11
 #include <QByteArray>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -29,10 +30,13 @@ struct FreeReply
 };
 template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
 
+// The atom of one of the window manager's property names, all short enough
+// for the request's 16-bit length.
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr));
+    const auto length = static_cast<std::uint16_t>(std::strlen(name));
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 

@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"long_and_non_ascii",
                                L"\u0444\u0430\u0439\u043b" + std::wstring(36, L'x'), 8,
                                L"\u00fcber.txt", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // A reader that lets others delete or rename the file: Windows lets the
 // save put its new file in the old one's place, and the reader goes on

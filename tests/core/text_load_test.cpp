@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "a\x1A"
                                "b\r\n"},
                       LoadCase{"all_bytes", allByteValues(), allByteValues() + "\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 class LoadRefusals : public ::testing::TestWithParam<FileCase>
 {
@@ -105,7 +105,7 @@ std::vector<FileCase> loadRefusals()
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadRefusals, ::testing::ValuesIn(loadRefusals()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Load, AFileOfExactlyTheLimitLoads)
 {

@@ -61,8 +61,9 @@ std::string describeFile(const fs::path& file)
     if (size > kShownBytes)
         return text + contentHash(file);
     std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text + '"' + escaped(bytes) + '"';
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return text + '"' + escaped(std::move(bytes).str()) + '"';
 }
 
 std::string describe(const fs::directory_entry& entry)

@@ -83,7 +83,7 @@ std::vector<LoadFault> loadFaults()
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadFaults, ::testing::ValuesIn(loadFaults()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace quorvel

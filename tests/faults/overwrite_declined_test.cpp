@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeclinedReplace{"types_another_name",
                         [](const fs::path&) { return Steps{DialogSteps::choose("another.txt")}; },
                         "another.txt"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace quorvel

@@ -76,7 +76,7 @@ std::vector<SaveFault> saveFaults()
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SaveFaults, ::testing::ValuesIn(saveFaults()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace quorvel

@@ -26,10 +26,7 @@ QWidget* visibleWindow(const QString& objectName)
 
 void click(QWidget* window, const QString& buttonName)
 {
-    auto* button = child<QPushButton>(window, buttonName);
-    if (button == nullptr)
-        qFatal("no button %s", qPrintable(buttonName));
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, buttonName), Qt::LeftButton);
     runPostedEvents();
 }
 

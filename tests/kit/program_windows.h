@@ -13,9 +13,14 @@ QStringList visibleWindowNames();
 // The visible window of that object name, or nullptr.
 QWidget* visibleWindow(const QString& objectName);
 
+// The control of that object name and type in window. A test that names a
+// control the window lacks is itself wrong: it stops there, saying which.
 template <typename T = QWidget> T* child(QWidget* window, const QString& name)
 {
-    return window == nullptr ? nullptr : window->findChild<T*>(name);
+    T* found = window == nullptr ? nullptr : window->findChild<T*>(name);
+    if (found == nullptr)
+        qFatal("no control %s", qPrintable(name));
+    return found;
 }
 
 // Clicks a push button by object name and lets posted events run.

@@ -1,5 +1,7 @@
 #include "box_fixture.h"
 
+#include "accessible_roles.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -7,6 +9,8 @@ namespace quorvel::testing {
 
 void BoxFixture::SetUp()
 {
+    // As the program's windows do, so that a screen reader finds the boxes.
+    installAccessibleRoles();
     window = std::make_unique<QWidget>();
     window->resize(300, 200);
     multi = new AnsiTextBox(AnsiTextBox::LineMode::MultiLine, window.get());

@@ -107,6 +107,51 @@ TEST_F(TextBoxAccessibility, EveryCaretMoveIsToldWithItsNewPosition)
     }
 }
 
+// After an edit the caret is told where it stands in the changed text, even
+// where it kept its place, and a selection the edit replaced is told gone.
+TEST_F(TextBoxAccessibility, AnEditTellsTheCaretAndASelectionItReplaced)
+{
+    struct Edit
+    {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> edit;
+        int caret;
+        std::vector<std::pair<int, int>> selections;
+    };
+    const Edit edits[] = {
+        {"typing", [&] { multi->setCaretPosition(3); }, [&] { type(multi, "s"); }, 4, {}},
+        {"Delete",
+         [&] { multi->setCaretPosition(3); },
+         [&] { press(multi, Qt::Key_Delete); },
+         3,
+         {}},
+        {"typing over a selection",
+         [&] { multi->setSelection(0, 3); },
+         [&] { type(multi, "a"); },
+         1,
+         {{1, 1}}},
+        {"Backspace over a selection",
+         [&] { multi->setSelection(4, 7); },
+         [&] { press(multi, Qt::Key_Backspace); },
+         4,
+         {{4, 4}}},
+        {"undo",
+         [&] { type(multi, "x"); },
+         [&] { press(multi, Qt::Key_Z, Qt::ControlModifier); },
+         0,
+         {}},
+    };
+    for (const Edit& e : edits) {
+        multi->setText("one two");
+        e.before();
+        AccessibilityEvents told;
+        e.edit();
+        EXPECT_EQ(told.caretMoves(multi), std::vector<int>{e.caret}) << e.name;
+        EXPECT_EQ(told.selections(multi), e.selections) << e.name;
+    }
+}
+
 TEST_F(TextBoxAccessibility, AFocusedBoxShowsItByItsFrameNotOnlyByTheCaret)
 {
     multi->setText("some text");

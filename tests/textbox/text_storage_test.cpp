@@ -100,9 +100,9 @@ std::vector<VisualLine> wrappedPlainly(std::string_view text, const ByteWidths& 
                 line = VisualLine{start, i, i + length, false, false};
             } else if (x + w > limit && i > start) {
                 if (blank) {
-                    const std::size_t length = breakAt(i + 1);
-                    line = length ? VisualLine{start, i + 1, i + 1 + length, false, false}
-                                  : VisualLine{start, i + 1, i + 1, i + 1 >= n, true};
+                    const std::size_t after = breakAt(i + 1);
+                    line = after ? VisualLine{start, i + 1, i + 1 + after, false, false}
+                                 : VisualLine{start, i + 1, i + 1, i + 1 >= n, true};
                 } else {
                     const std::size_t end = blankEnd.value_or(i);
                     line = VisualLine{start, end, end, false, true};

@@ -66,7 +66,7 @@ TEST_P(Layout, EveryControlStandsWhereTheLayoutPlacesIt)
     ASSERT_NE(window, nullptr);
     QStringList placed;
     for (const ControlPlace& place : c.layout->controls) {
-        const QString name = QString::fromUtf8(place.name.data(), place.name.size());
+        const QString name = QString::fromUtf8(place.name);
         QWidget* control = child<QWidget>(window, name);
         ASSERT_NE(control, nullptr) << place.name;
         QRect actual = control->geometry();
@@ -78,7 +78,7 @@ TEST_P(Layout, EveryControlStandsWhereTheLayoutPlacesIt)
         placed << name;
     }
     for (const LinePlace& line : c.layout->lines) {
-        const QString name = QString::fromUtf8(line.name.data(), line.name.size());
+        const QString name = QString::fromUtf8(line.name);
         QWidget* control = child<QWidget>(window, name);
         ASSERT_NE(control, nullptr) << line.name;
         EXPECT_EQ(control->geometry(),
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, Layout,
                                                        {"cmdEncrypt", "&Decrypt"},
                                                        {"Command3", "&Save Decrypted file"},
                                                        {"Command1", "&Back"}}}),
-                         [](const auto& info) { return std::string(info.param.window); });
+                         [](const auto& tested) { return std::string(tested.param.window); });
 
 struct Differences
 {

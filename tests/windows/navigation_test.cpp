@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         TabChain{"Form3",
                  {"txtBEfore", "txtAfter", "Picture3", "Command3", "txtPassword", "Picture1",
                   "Picture2", "Command2", "txtFileName", "Picture4", "Command1"}}),
-    [](const auto& info) { return std::string(info.param.window); });
+    [](const auto& tested) { return std::string(tested.param.window); });
 
 TEST(ProgramEnd, ClosingAWorkingWindowEndsTheProgram)
 {

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"final_crlf", "Dear diary\r\n", "Dear diary\r\n' \r\n"},
                       RoundTrip{"two_lines", "Dear\r\ndiary", "Dear\r\ndiary\r\n' \r\n"},
                       RoundTrip{"empty", "", "' \r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace quorvel

@@ -97,8 +97,8 @@ TEST_F(ScreenReader, TheProgressBarSaysHowFarItIsAndOffersNoAction)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
     EXPECT_EQ(bar->valueInterface(), nullptr);
-    EXPECT_TRUE(bar->actionInterface() == nullptr ||
-                bar->actionInterface()->actionNames().isEmpty());
+    QAccessibleActionInterface* actions = bar->actionInterface();
+    EXPECT_TRUE(actions == nullptr || actions->actionNames().isEmpty());
     EXPECT_EQ(bar->text(QAccessible::Value), "0%");
 }
 

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Journey{"code_zero", "Form2", "AAA BAA\r\nA", "65"},
                       Journey{"key_zero", "Form3", "unchanged", "0"},
                       Journey{"big_file_in_form2", "Form2", k200KB, "123"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(WorkingWindow, PasswordBoxKeepsDigitsAndEmptiesOnAnythingElse)
 {

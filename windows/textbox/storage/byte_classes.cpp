@@ -19,4 +19,15 @@ bool isWordByte(unsigned char byte)
     return wordBytes[byte];
 }
 
+ByteClass byteClassOf(unsigned char byte, bool multiLine)
+{
+    if (isWordByte(byte))
+        return ByteClass::Word;
+    if (isBlank(byte))
+        return ByteClass::Blank;
+    if (multiLine && isLineBreakByte(byte))
+        return ByteClass::LineBreak;
+    return ByteClass::Other;
+}
+
 } // namespace quorvel

@@ -14,10 +14,14 @@ constexpr bool isBlank(unsigned char byte)
     return byte == ' ' || byte == '\t';
 }
 
-// CR and LF, the bytes a line break is made of.
+// CR and LF, the bytes a line break is made of. Every line break of a
+// multi-line box ends with LF: a line of text starts after it.
+inline constexpr unsigned char carriageReturn = '\r';
+inline constexpr unsigned char lineFeed = '\n';
+
 constexpr bool isLineBreakByte(unsigned char byte)
 {
-    return byte == '\r' || byte == '\n';
+    return byte == carriageReturn || byte == lineFeed;
 }
 
 // In a multi-line box a line ends at a lone LF or at CR LF; a lone CR is an
@@ -27,12 +31,23 @@ constexpr bool isLineBreakByte(unsigned char byte)
 inline constexpr int noNextByte = -1;
 constexpr std::size_t lineBreakLength(unsigned char byte, int next)
 {
-    if (byte == '\n')
+    if (byte == lineFeed)
         return 1;
-    return byte == '\r' && next == '\n' ? 2 : 0;
+    return byte == carriageReturn && next == lineFeed ? 2 : 0;
 }
 
 // Letters, digits and '_' as the box shows the byte: what words are made of.
 bool isWordByte(unsigned char byte);
+
+// What a byte counts as when moving and selecting by words.
+enum class ByteClass
+{
+    Word,      // letters, digits and '_' as the box shows them
+    Blank,     // space and TAB
+    LineBreak, // CR and LF in a multi-line box
+    Other,     // punctuation, symbols and controls
+};
+
+ByteClass byteClassOf(unsigned char byte, bool multiLine);
 
 } // namespace quorvel

@@ -57,9 +57,6 @@ bool isOwnCharacter(char16_t shown)
            c.category() != QChar::Other_NotAssigned && shown != QChar::ReplacementCharacter;
 }
 
-constexpr char16_t lineFeed = '\n';
-constexpr char16_t carriageReturn = '\r';
-
 template <typename PerCharacter>
 void forEachCharacter(QStringView shown, PerCharacter&& perCharacter)
 {

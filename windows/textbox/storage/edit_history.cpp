@@ -4,18 +4,13 @@ namespace quorvel {
 
 namespace {
 
-bool follows(const PieceText::Piece& first, const PieceText::Piece& second)
-{
-    return first.added == second.added && first.offset + first.length == second.offset;
-}
-
 // Joins two runs of pieces, merging the pieces where they meet when one
 // continues the other, so that a long typed run stays a single piece.
 PieceText::Pieces joined(const PieceText::Pieces& first, const PieceText::Pieces& second)
 {
     PieceText::Pieces pieces = first;
     auto from = second.begin();
-    if (!pieces.empty() && from != second.end() && follows(pieces.back(), *from)) {
+    if (!pieces.empty() && from != second.end() && pieces.back().continuesInto(*from)) {
         pieces.back().length += from->length;
         ++from;
     }

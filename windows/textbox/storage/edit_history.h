@@ -1,6 +1,7 @@
 #pragma once
 
 #include "piece_text.h"
+#include "text_change.h"
 
 #include <cstddef>
 #include <vector>
@@ -14,8 +15,7 @@ struct TextEdit
     std::size_t position = 0;
     PieceText::Pieces removed;
     PieceText::Pieces inserted;
-    std::size_t caretBefore = 0;
-    std::size_t anchorBefore = 0;
+    TextSelection selectionBefore;
     std::size_t caretAfter = 0;
 };
 

@@ -42,7 +42,8 @@ std::size_t PieceText::pieceIndexAt(std::size_t position) const
 
 unsigned char PieceText::at(std::size_t position) const
 {
-    return static_cast<unsigned char>(spanAt(position).front());
+    const std::size_t index = pieceIndexAt(position);
+    return static_cast<unsigned char>(view(pieces_[index])[position - starts_[index]]);
 }
 
 std::string_view PieceText::spanAt(std::size_t position) const
@@ -66,7 +67,9 @@ std::size_t lastOf(std::string_view span, char byte)
         const char* const stop = span.data() + end;
         const char* found = nullptr;
         for (const char* at = span.data() + begin;
-             (at = static_cast<const char*>(std::memchr(at, byte, stop - at))) != nullptr; ++at)
+             (at = static_cast<const char*>(
+                  std::memchr(at, byte, static_cast<std::size_t>(stop - at)))) != nullptr;
+             ++at)
             found = at;
         if (found != nullptr)
             return static_cast<std::size_t>(found - span.data());
@@ -201,7 +204,7 @@ void PieceText::mergeAround(std::size_t index)
         return;
     Piece& before = pieces_[index - 1];
     const Piece& piece = pieces_[index];
-    if (before.added != piece.added || before.offset + before.length != piece.offset)
+    if (!before.continuesInto(piece))
         return;
     before.length += piece.length;
     pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(index));

@@ -24,6 +24,13 @@ class PieceText
         bool added = false; // from the added buffer, else from the original
         std::size_t offset = 0;
         std::size_t length = 0;
+
+        // Whether next goes on where this piece ends, in the same buffer, so
+        // that the two can be one piece.
+        bool continuesInto(const Piece& next) const
+        {
+            return added == next.added && offset + length == next.offset;
+        }
     };
     using Pieces = std::vector<Piece>;
 
@@ -37,7 +44,7 @@ class PieceText
     // Changes with every change of the text, so that what is worked out from
     // the text can tell when it is out of date.
     std::uint64_t version() const { return version_; }
-    unsigned char at(std::size_t position) const;
+    unsigned char at(std::size_t position) const; // position < size()
     // The bytes from position to the end of the piece holding it.
     std::string_view spanAt(std::size_t position) const;
 

@@ -7,16 +7,6 @@
 
 namespace quorvel {
 
-// What an edit did, in the positions from before it: [position, position +
-// removed) became inserted bytes.
-struct TextChange
-{
-    std::size_t position = 0;
-    std::size_t removed = 0;
-    std::size_t inserted = 0;
-    PieceText::Pieces removedPieces; // still readable through PieceText::bytesOf()
-};
-
 // Where the caret and the other end of the selection stand; no selection
 // when they stand together.
 struct TextSelection
@@ -32,6 +22,17 @@ struct TextSelection
     {
         return (empty() && other.empty()) || (start() == other.start() && end() == other.end());
     }
+};
+
+// What an edit did, in the positions from before it: [position, position +
+// removed) became inserted bytes, with the selection as it stood before.
+struct TextChange
+{
+    std::size_t position = 0;
+    std::size_t removed = 0;
+    std::size_t inserted = 0;
+    PieceText::Pieces removedPieces; // still readable through PieceText::bytesOf()
+    TextSelection selectionBefore;
 };
 
 } // namespace quorvel

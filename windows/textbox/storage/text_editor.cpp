@@ -33,7 +33,7 @@ AnsiText TextEditor::bytes(std::size_t from, std::size_t to) const
 bool TextEditor::reset(TextBuffer text)
 {
     const bool changed = !text_.equals(text.view());
-    caret_ = anchor_ = 0;
+    selection_ = {};
     history_.clear();
     built_.clear();
     built_.shrink_to_fit();
@@ -56,16 +56,12 @@ std::size_t TextEditor::validCaretPosition(std::size_t position) const
 
 void TextEditor::moveCaret(std::size_t position, bool extendSelection)
 {
-    caret_ = validCaretPosition(position);
-    if (!extendSelection)
-        anchor_ = caret_;
-    history_.closeRun();
+    select(extendSelection ? selection_.anchor : position, position);
 }
 
 void TextEditor::select(std::size_t anchor, std::size_t caret)
 {
-    anchor_ = validCaretPosition(anchor);
-    caret_ = validCaretPosition(caret);
+    selection_ = {validCaretPosition(anchor), validCaretPosition(caret)};
     history_.closeRun();
 }
 
@@ -88,7 +84,7 @@ TextChange TextEditor::apply(std::size_t position, std::size_t length,
 {
     builtCurrent_ = false;
     PieceText::Pieces removed = text_.replace(position, length, inserted);
-    return {position, length, PieceText::lengthOf(inserted), std::move(removed)};
+    return {position, length, PieceText::lengthOf(inserted), std::move(removed), selection_};
 }
 
 std::optional<TextChange> TextEditor::replace(std::size_t from, std::size_t to,
@@ -100,36 +96,36 @@ std::optional<TextChange> TextEditor::replace(std::size_t from, std::size_t to,
         return std::nullopt;
     TextEdit edit;
     edit.position = from;
-    edit.caretBefore = caret_;
-    edit.anchorBefore = anchor_;
     edit.inserted = text_.add(bytes);
-    builtCurrent_ = false;
-    edit.removed = text_.replace(from, to - from, edit.inserted);
-    caret_ = anchor_ = validCaretPosition(from + bytes.size());
-    edit.caretAfter = caret_;
+    TextChange change = apply(from, to - from, edit.inserted);
+    edit.removed = change.removedPieces;
+    edit.selectionBefore = change.selectionBefore;
+    edit.caretAfter = validCaretPosition(from + bytes.size());
+    selection_ = {edit.caretAfter, edit.caretAfter};
     const bool endsWithBlank = !bytes.empty() && isBlank(static_cast<unsigned char>(bytes.back()));
-    TextChange change{from, to - from, bytes.size(), edit.removed};
     history_.record(std::move(edit), kind, endsWithBlank);
     return change;
 }
 
 std::optional<TextChange> TextEditor::replaceSelection(std::string_view bytes, EditKind kind)
 {
-    return replace(selectionStart(), selectionEnd(), bytes, kind);
+    return replace(selection_.start(), selection_.end(), bytes, kind);
 }
 
 std::optional<TextChange> TextEditor::deleteBackward()
 {
-    if (hasSelection())
+    if (!selection_.empty())
         return replaceSelection({}, EditKind::Other);
-    return replace(previousPosition(caret_), caret_, {}, EditKind::DeletingBackward);
+    const std::size_t caret = selection_.caret;
+    return replace(previousPosition(caret), caret, {}, EditKind::DeletingBackward);
 }
 
 std::optional<TextChange> TextEditor::deleteForward()
 {
-    if (hasSelection())
+    if (!selection_.empty())
         return replaceSelection({}, EditKind::Other);
-    return replace(caret_, nextPosition(caret_), {}, EditKind::DeletingForward);
+    const std::size_t caret = selection_.caret;
+    return replace(caret, nextPosition(caret), {}, EditKind::DeletingForward);
 }
 
 std::optional<TextChange> TextEditor::undo()
@@ -152,9 +148,10 @@ std::optional<TextChange> TextEditor::takeStep(Direction direction)
     // redoing does the edit again.
     const PieceText::Pieces& out = back ? edit.inserted : edit.removed;
     const PieceText::Pieces& in = back ? edit.removed : edit.inserted;
-    const TextChange change = apply(edit.position, PieceText::lengthOf(out), in);
-    caret_ = validCaretPosition(back ? edit.caretBefore : edit.caretAfter);
-    anchor_ = validCaretPosition(back ? edit.anchorBefore : edit.caretAfter);
+    TextChange change = apply(edit.position, PieceText::lengthOf(out), in);
+    const TextSelection then =
+        back ? edit.selectionBefore : TextSelection{edit.caretAfter, edit.caretAfter};
+    selection_ = {validCaretPosition(then.anchor), validCaretPosition(then.caret)};
     return change;
 }
 

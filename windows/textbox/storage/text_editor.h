@@ -5,7 +5,6 @@
 #include "piece_text.h"
 #include "text_change.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -32,12 +31,9 @@ class TextEditor
     // text was already that.
     bool reset(TextBuffer text);
 
-    std::size_t caret() const { return caret_; }
-    std::size_t anchor() const { return anchor_; }
-    TextSelection selection() const { return {anchor_, caret_}; }
-    bool hasSelection() const { return caret_ != anchor_; }
-    std::size_t selectionStart() const { return std::min(caret_, anchor_); }
-    std::size_t selectionEnd() const { return std::max(caret_, anchor_); }
+    TextSelection selection() const { return selection_; }
+    std::size_t caret() const { return selection_.caret; }
+    std::size_t anchor() const { return selection_.anchor; }
     // Moves the caret; the anchor stays when extending a selection.
     void moveCaret(std::size_t position, bool extendSelection);
     void select(std::size_t anchor, std::size_t caret);
@@ -62,6 +58,8 @@ class TextEditor
     std::optional<TextChange> redo();
 
   private:
+    // Replaces [position, position + length) with the inserted pieces; the
+    // caller then puts the selection where the edit leaves it.
     TextChange apply(std::size_t position, std::size_t length, const PieceText::Pieces& inserted);
     enum class Direction
     {
@@ -77,8 +75,7 @@ class TextEditor
     bool multiLine_;
     PieceText text_;
     EditHistory history_;
-    std::size_t caret_ = 0;
-    std::size_t anchor_ = 0;
+    TextSelection selection_;
     mutable AnsiText built_;
     mutable bool builtCurrent_ = true;
 };

@@ -15,17 +15,6 @@ ByteClass classAt(const PieceText& text, std::size_t position, bool multiLine)
 
 } // namespace
 
-ByteClass byteClassOf(unsigned char byte, bool multiLine)
-{
-    if (isWordByte(byte))
-        return ByteClass::Word;
-    if (isBlank(byte))
-        return ByteClass::Blank;
-    if (multiLine && isLineBreakByte(byte))
-        return ByteClass::LineBreak;
-    return ByteClass::Other;
-}
-
 std::size_t nextWordStart(const PieceText& text, std::size_t position, bool multiLine)
 {
     const std::size_t size = text.size();

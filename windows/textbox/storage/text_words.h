@@ -7,17 +7,6 @@
 
 namespace quorvel {
 
-// What a byte counts as when moving and selecting by words.
-enum class ByteClass
-{
-    Word,      // letters, digits and '_' as the box shows them
-    Blank,     // space and TAB
-    LineBreak, // CR and LF in a multi-line box
-    Other,     // punctuation, symbols and controls
-};
-
-ByteClass byteClassOf(unsigned char byte, bool multiLine);
-
 // A run of one class longer than this is taken a piece of this length at a
 // time, so that a move or a selection by words never scans a whole text
 // that has no blank.

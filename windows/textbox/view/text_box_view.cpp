@@ -1,5 +1,7 @@
 #include "text_box_view.h"
 
+#include "byte_classes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -86,7 +88,7 @@ VisualLine TextBoxView::lineHolding(CaretPlace place) const
     const std::size_t position = std::min(place.position, editor_.size());
     std::size_t start = lines_.lineStartOf(position);
     if (place.atLineEnd && start == position && position > 0 &&
-        editor_.pieces().at(position - 1) != '\n') {
+        editor_.pieces().at(position - 1) != lineFeed) {
         const std::size_t before = lines_.lineStartOf(position - 1);
         const VisualLine line = lines_.lineAt(before);
         if (line.wrapped && line.next == position)

@@ -55,7 +55,7 @@ bool VisualLines::isAnchorLineStart(std::size_t position) const
     // A CR LF across the anchor is one line break, which the caret never splits.
     if (lineBreakLength(text_.at(position - 1), text_.at(position)) == 2)
         return false;
-    return !text_.findBackward('\n', position - spacing_, position);
+    return !text_.findBackward(lineFeed, position - spacing_, position);
 }
 
 VisualLine VisualLines::lineAt(std::size_t start) const
@@ -126,8 +126,8 @@ std::size_t VisualLines::wrapOrigin(std::size_t position) const
         return 0;
     const std::size_t anchor = position / spacing_ * spacing_;
     const std::size_t from = anchor >= spacing_ ? anchor - spacing_ : 0;
-    if (const auto lineFeed = text_.findBackward('\n', from, position))
-        return *lineFeed + 1;
+    if (const auto lastLineFeed = text_.findBackward(lineFeed, from, position))
+        return *lastLineFeed + 1;
     // No LF since a spacing before the anchor: the anchor starts a line,
     // unless it splits a CR LF, whose line is that of the byte before.
     if (anchor == 0 || isAnchorLineStart(anchor))

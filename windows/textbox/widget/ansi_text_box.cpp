@@ -1,5 +1,6 @@
 #include "ansi_text_box.h"
 
+#include "accessible_text.h"
 #include "text_box_announcements.h"
 #include "text_box_keys.h"
 #include "text_box_painter.h"
@@ -19,7 +20,6 @@ AnsiTextBox::AnsiTextBox(LineMode mode, QWidget* parent)
     : QAbstractScrollArea(parent),
       state_(std::make_unique<TextBoxState>(mode == LineMode::MultiLine, font()))
 {
-    installAnsiTextBoxAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -53,11 +53,9 @@ void AnsiTextBox::setText(TextBuffer text)
     const TextSelection before = s.editor.selection();
     const bool changed = s.editor.reset(std::move(text));
     s.view.textReset();
-    s.atLineEnd = false;
-    s.goalX.reset();
     if (changed)
         announceTextReset(*this);
-    caretChanged(before);
+    caretChanged(before, {}, {}, CaretTelling::IfMoved);
     if (changed)
         emit textChanged();
 }
@@ -70,6 +68,11 @@ std::size_t AnsiTextBox::textSize() const
 AnsiText AnsiTextBox::bytes(std::size_t from, std::size_t to) const
 {
     return state_->editor.bytes(from, to);
+}
+
+QString AnsiTextBox::accessibleText(std::size_t from, std::size_t to) const
+{
+    return quorvel::accessibleText(state_->editor.pieces(), from, to, multiLine());
 }
 
 std::size_t AnsiTextBox::caretPosition() const
@@ -89,17 +92,17 @@ void AnsiTextBox::setSelection(std::size_t anchor, std::size_t caret)
 
 bool AnsiTextBox::hasSelection() const
 {
-    return state_->editor.hasSelection();
+    return !state_->editor.selection().empty();
 }
 
 std::size_t AnsiTextBox::selectionStart() const
 {
-    return state_->editor.selectionStart();
+    return state_->editor.selection().start();
 }
 
 std::size_t AnsiTextBox::selectionEnd() const
 {
-    return state_->editor.selectionEnd();
+    return state_->editor.selection().end();
 }
 
 void AnsiTextBox::replace(std::size_t from, std::size_t to, const AnsiText& bytes)
@@ -148,9 +151,9 @@ void AnsiTextBox::copy()
 {
     if (!hasSelection())
         return;
-    std::unique_ptr<QMimeData> data =
+    std::unique_ptr<QMimeData> copied =
         mimeDataForBytes(bytes(selectionStart(), selectionEnd()), multiLine());
-    QGuiApplication::clipboard()->setMimeData(data.release()); // the clipboard owns it now
+    QGuiApplication::clipboard()->setMimeData(copied.release()); // the clipboard owns it now
 }
 
 void AnsiTextBox::cut()
@@ -163,10 +166,10 @@ void AnsiTextBox::cut()
 
 void AnsiTextBox::paste()
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data)
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    if (!offered)
         return;
-    if (const std::optional<AnsiText> pasted = bytesFromMimeData(*data, multiLine()))
+    if (const std::optional<AnsiText> pasted = bytesFromMimeData(*offered, multiLine()))
         editDone(state_->editor.replaceSelection(*pasted, EditKind::Other));
 }
 
@@ -187,26 +190,9 @@ void AnsiTextBox::moveCaret(CaretPlace caret, bool extendSelection, std::optiona
 
 void AnsiTextBox::placeCaret(std::size_t anchor, CaretPlace caret, std::optional<qreal> goalX)
 {
-    TextBoxState& s = *state_;
-    const TextSelection before = s.editor.selection();
-    s.editor.select(anchor, caret.position);
-    // The side of a wrap point holds only where the caret went as asked.
-    s.atLineEnd = caret.atLineEnd && s.editor.caret() == caret.position;
-    s.goalX = goalX;
-    s.view.reveal(s.caret());
-    caretChanged(before);
-}
-
-void AnsiTextBox::caretChanged(TextSelection before)
-{
-    restartBlinking();
-    viewport()->update();
-    const TextSelection now = state_->editor.selection();
-    announceCaret(*this, before, now);
-    if (now.caret != before.caret)
-        emit caretPositionChanged();
-    if (!now.selectsAlike(before))
-        emit selectionChanged();
+    const TextSelection before = state_->editor.selection();
+    state_->editor.select(anchor, caret.position);
+    caretChanged(before, caret, goalX, CaretTelling::IfMoved);
 }
 
 void AnsiTextBox::editDone(const std::optional<TextChange>& change)
@@ -215,15 +201,21 @@ void AnsiTextBox::editDone(const std::optional<TextChange>& change)
         return;
     TextBoxState& s = *state_;
     s.view.textChanged(*change);
-    s.atLineEnd = false;
-    s.goalX.reset();
+    announceEdit(*this, *change, s.editor.pieces());
+    caretChanged(change->selectionBefore, {}, {}, CaretTelling::Always);
+    emit textChanged();
+}
+
+void AnsiTextBox::caretChanged(TextSelection before, CaretPlace asked, std::optional<qreal> goalX,
+                               CaretTelling telling)
+{
+    TextBoxState& s = *state_;
+    s.atLineEnd = asked.atLineEnd && s.editor.caret() == asked.position;
+    s.goalX = goalX;
     s.view.reveal(s.caret());
     restartBlinking();
     viewport()->update();
-    announceEdit(*this, *change, s.editor.pieces());
-    emit textChanged();
-    emit caretPositionChanged();
-    emit selectionChanged();
+    announceCaret(*this, before, s.editor.selection(), telling);
 }
 
 bool AnsiTextBox::event(QEvent* event)

@@ -15,6 +15,7 @@ struct CaretPlace;
 struct KeyCommand;
 struct TextChange;
 struct TextSelection;
+enum class CaretTelling;
 
 // A text box that holds an AnsiText itself and shows every byte as its own
 // character. The text it gives back is exactly what was put in, until the
@@ -46,6 +47,8 @@ class AnsiTextBox : public QAbstractScrollArea
     std::size_t textSize() const;
     // The bytes in [from, to), read without building the whole text.
     AnsiText bytes(std::size_t from, std::size_t to) const;
+    // The same bytes as assistive technology is told them (accessible_text.h).
+    QString accessibleText(std::size_t from, std::size_t to) const;
 
     std::size_t caretPosition() const;
     // Moves the caret, drops the selection and scrolls the caret into view.
@@ -82,8 +85,6 @@ class AnsiTextBox : public QAbstractScrollArea
 
   signals:
     void textChanged();
-    void caretPositionChanged();
-    void selectionChanged();
 
   protected:
     bool event(QEvent* event) override;
@@ -104,17 +105,20 @@ class AnsiTextBox : public QAbstractScrollArea
 
   private:
     bool multiLine() const;
-    // The one way the caret and the selection change: puts the anchor at
-    // anchor and the caret at caret (on the side of a wrap point it names),
-    // keeps goalX as the column that moving up and down aims for, scrolls
-    // the caret into view, and shows and tells where it went.
+    // Puts the anchor at anchor and the caret at caret (on the side of a wrap
+    // point it names), with goalX as the column that moving up and down aims for.
     void placeCaret(std::size_t anchor, CaretPlace caret, std::optional<qreal> goalX = {});
     // Moves the caret to caret; a selection is extended from where its anchor is.
     void moveCaret(CaretPlace caret, bool extendSelection, std::optional<qreal> goalX = {});
-    // After the caret or the selection may have changed from before.
-    void caretChanged(TextSelection before);
     // The one way an edit lands on the screen and reaches assistive technology.
     void editDone(const std::optional<TextChange>& change);
+    // The one way every change of the caret and the selection (from before)
+    // reaches the screen and assistive technology, whether a move, an edit
+    // or a new text made it: keeps the side of a wrap point asked for where
+    // the caret went as asked, keeps goalX, scrolls the caret into view,
+    // shows it and tells assistive technology as telling says.
+    void caretChanged(TextSelection before, CaretPlace asked, std::optional<qreal> goalX,
+                      CaretTelling telling);
     void runKeyCommand(const KeyCommand& command, const QString& typed);
     void moveVertically(int lines, bool extendSelection);
     void dragTo(QPoint viewportPoint);

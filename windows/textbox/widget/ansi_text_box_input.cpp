@@ -55,6 +55,7 @@ void AnsiTextBox::runKeyCommand(const KeyCommand& command, const QString& typed)
     const bool multiLine = this->multiLine();
     const bool extend = command.extendSelection;
     const std::size_t caret = editor.caret();
+    const TextSelection selection = editor.selection();
     std::optional<CaretPlace> target;
 
     switch (command.action) {
@@ -76,24 +77,23 @@ void AnsiTextBox::runKeyCommand(const KeyCommand& command, const QString& typed)
         editDone(editor.deleteForward());
         return;
     case KeyAction::DeleteWordBackward:
-        editDone(editor.hasSelection()
+        editDone(!selection.empty()
                      ? editor.replaceSelection({}, EditKind::Other)
                      : editor.replace(previousWordStart(editor.pieces(), caret, multiLine), caret,
                                       {}, EditKind::Other));
         return;
     case KeyAction::DeleteWordForward:
-        editDone(editor.hasSelection()
+        editDone(!selection.empty()
                      ? editor.replaceSelection({}, EditKind::Other)
                      : editor.replace(caret, nextWordStart(editor.pieces(), caret, multiLine), {},
                                       EditKind::Other));
         return;
     case KeyAction::MoveLeft:
-        target = {editor.hasSelection() && !extend ? editor.selectionStart()
-                                                   : editor.previousPosition(caret)};
+        target = {!selection.empty() && !extend ? selection.start()
+                                                : editor.previousPosition(caret)};
         break;
     case KeyAction::MoveRight:
-        target = {editor.hasSelection() && !extend ? editor.selectionEnd()
-                                                   : editor.nextPosition(caret)};
+        target = {!selection.empty() && !extend ? selection.end() : editor.nextPosition(caret)};
         break;
     case KeyAction::MoveWordLeft:
         target = {previousWordStart(editor.pieces(), caret, multiLine)};

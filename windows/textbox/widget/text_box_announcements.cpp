@@ -1,29 +1,14 @@
 #include "text_box_announcements.h"
 
+#include "accessible_text.h"
 #include "ansi_text_box.h"
 #include "display_code_page.h"
-#include "text_box_accessible.h"
 
 #include <QAccessible>
-#include <algorithm>
-#include <limits>
-#include <mutex>
 
 namespace quorvel {
 
 namespace {
-
-QAccessibleInterface* ansiTextBoxFactory(const QString&, QObject* object)
-{
-    if (auto* box = qobject_cast<AnsiTextBox*>(object))
-        return new AnsiTextBoxAccessible(box); // owned by Qt's accessibility cache
-    return nullptr;
-}
-
-int offsetOf(std::size_t position)
-{
-    return static_cast<int>(std::min<std::size_t>(position, std::numeric_limits<int>::max()));
-}
 
 void tellValueChanged(AnsiTextBox& box)
 {
@@ -31,19 +16,7 @@ void tellValueChanged(AnsiTextBox& box)
     QAccessible::updateAccessibility(&event);
 }
 
-void tellCaret(AnsiTextBox& box, std::size_t caret)
-{
-    QAccessibleTextCursorEvent event(&box, offsetOf(caret));
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace
-
-void installAnsiTextBoxAccessibility()
-{
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(ansiTextBoxFactory); });
-}
 
 void announceTextReset(AnsiTextBox& box)
 {
@@ -57,32 +30,33 @@ void announceEdit(AnsiTextBox& box, const TextChange& change, const PieceText& t
         return;
     if (change.removed > longestToldText || change.inserted > longestToldText) {
         tellValueChanged(box);
-    } else {
-        const int position = offsetOf(change.position);
-        if (change.removed > 0) {
-            const AnsiText removed = text.bytesOf(change.removedPieces, longestToldText);
-            QAccessibleTextRemoveEvent event(&box, position, singleLineDisplay(removed));
-            QAccessible::updateAccessibility(&event);
-        }
-        if (change.inserted > 0) {
-            QAccessibleTextInsertEvent event(
-                &box, position,
-                accessibleText(box, change.position, change.position + change.inserted));
-            QAccessible::updateAccessibility(&event);
-        }
+        return;
     }
-    tellCaret(box, box.caretPosition());
+    const int position = accessibleOffset(change.position);
+    if (change.removed > 0) {
+        const AnsiText removed = text.bytesOf(change.removedPieces, longestToldText);
+        QAccessibleTextRemoveEvent event(&box, position, singleLineDisplay(removed));
+        QAccessible::updateAccessibility(&event);
+    }
+    if (change.inserted > 0) {
+        QAccessibleTextInsertEvent event(
+            &box, position, box.accessibleText(change.position, change.position + change.inserted));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
-void announceCaret(AnsiTextBox& box, TextSelection before, TextSelection now)
+void announceCaret(AnsiTextBox& box, TextSelection before, TextSelection now, CaretTelling telling)
 {
     if (!QAccessible::isActive())
         return;
-    if (now.caret != before.caret)
-        tellCaret(box, now.caret);
+    if (telling == CaretTelling::Always || now.caret != before.caret) {
+        QAccessibleTextCursorEvent event(&box, accessibleOffset(now.caret));
+        QAccessible::updateAccessibility(&event);
+    }
     if (!now.selectsAlike(before)) {
-        QAccessibleTextSelectionEvent event(&box, offsetOf(now.start()), offsetOf(now.end()));
-        event.setCursorPosition(offsetOf(now.caret));
+        QAccessibleTextSelectionEvent event(&box, accessibleOffset(now.start()),
+                                            accessibleOffset(now.end()));
+        event.setCursorPosition(accessibleOffset(now.caret));
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -9,13 +9,11 @@ namespace quorvel {
 class AnsiTextBox;
 class PieceText;
 
-// What the text box tells assistive technology, next to the accessible
-// interface that answers its questions (text_box_accessible.h). The box
-// calls these from the one place its caret moves and the one place its edits
+// What the text box announces of its own changes to assistive technology,
+// as a Qt widget sends its own events (the interface that answers questions
+// about the box is in accessibility/text_box_accessible.h). The box calls
+// these from the one place its caret changes and the one place its edits
 // land; each does nothing while no assistive technology listens.
-
-// Registers the accessible interface of AnsiTextBox (once per process).
-void installAnsiTextBoxAccessibility();
 
 // Texts longer than this are never handed out whole to assistive technology
 // or an input method: an edit that large is told as a change of the value.
@@ -23,11 +21,20 @@ inline constexpr std::size_t longestToldText = 4096;
 
 // The whole text was replaced.
 void announceTextReset(AnsiTextBox& box);
-// An edit, with the text as it is after it (the removed bytes are read from
-// the change's pieces).
+// The text an edit removed and inserted (the removed bytes are read from the
+// change's pieces, the inserted ones from text as it is after the edit).
 void announceEdit(AnsiTextBox& box, const TextChange& change, const PieceText& text);
-// The caret or the selection may have moved from before to where they are now:
-// a caret that moved is told, and so is a selection that changed.
-void announceCaret(AnsiTextBox& box, TextSelection before, TextSelection now);
+
+// When the caret is told: only when it moved, or always, as after an edit,
+// which leaves the caret in a text that changed around it.
+enum class CaretTelling
+{
+    IfMoved,
+    Always,
+};
+
+// The caret or the selection may have changed from before to now: the caret
+// is told as telling says, and a selection that changed is told too.
+void announceCaret(AnsiTextBox& box, TextSelection before, TextSelection now, CaretTelling telling);
 
 } // namespace quorvel

@@ -8,11 +8,8 @@ namespace quorvel {
 
 class AnsiTextBox;
 
-// The text of [from, to) for assistive technology, one character per byte so
-// that offsets are byte positions: a line break shows as "\r\n" or "\n".
-QString accessibleText(const AnsiTextBox& box, std::size_t from, std::size_t to);
-
-// An editable text for assistive technology. Every query reads only the range
+// The text box as assistive technology reads and edits it: an editable text
+// whose offsets are byte positions (accessible_text.h). Every query reads only the range
 // it asks for; the whole value is given only for short texts.
 class AnsiTextBoxAccessible : public QAccessibleWidget,
                               public QAccessibleTextInterface,

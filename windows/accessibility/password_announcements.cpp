@@ -34,6 +34,14 @@ QString masked(const QLineEdit& box, const QString& text)
     return QString(text.size(), mask);
 }
 
+// Passes on an event of type Told about box, with each of its texts masked.
+template <typename Told, typename... Texts>
+void passHidden(QLineEdit& box, int position, const Texts&... texts)
+{
+    Told hidden(&box, position, masked(box, texts)...);
+    passOn(&hidden);
+}
+
 void passMasked(QAccessibleEvent* event)
 {
     QLineEdit* box = maskedBox(event);
@@ -44,24 +52,18 @@ void passMasked(QAccessibleEvent* event)
     switch (event->type()) {
     case QAccessible::TextInserted: {
         const auto* told = static_cast<QAccessibleTextInsertEvent*>(event);
-        QAccessibleTextInsertEvent hidden(box, told->changePosition(),
-                                          masked(*box, told->textInserted()));
-        passOn(&hidden);
+        passHidden<QAccessibleTextInsertEvent>(*box, told->changePosition(), told->textInserted());
         return;
     }
     case QAccessible::TextRemoved: {
         const auto* told = static_cast<QAccessibleTextRemoveEvent*>(event);
-        QAccessibleTextRemoveEvent hidden(box, told->changePosition(),
-                                          masked(*box, told->textRemoved()));
-        passOn(&hidden);
+        passHidden<QAccessibleTextRemoveEvent>(*box, told->changePosition(), told->textRemoved());
         return;
     }
     case QAccessible::TextUpdated: {
         const auto* told = static_cast<QAccessibleTextUpdateEvent*>(event);
-        QAccessibleTextUpdateEvent hidden(box, told->changePosition(),
-                                          masked(*box, told->textRemoved()),
-                                          masked(*box, told->textInserted()));
-        passOn(&hidden);
+        passHidden<QAccessibleTextUpdateEvent>(*box, told->changePosition(), told->textRemoved(),
+                                               told->textInserted());
         return;
     }
     case QAccessible::ValueChanged: {

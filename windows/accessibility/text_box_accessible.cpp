@@ -1,5 +1,6 @@
 #include "text_box_accessible.h"
 
+#include "accessible_text.h"
 #include "ansi_text_box.h"
 #include "byte_classes.h"
 #include "display_code_page.h"
@@ -7,7 +8,6 @@
 #include <QAccessible>
 #include <QWidget>
 #include <algorithm>
-#include <limits>
 
 namespace quorvel {
 
@@ -20,38 +20,12 @@ constexpr std::size_t wholeValueBytes = 64 * 1024;
 // the offset, so that a text without breaks is never given whole.
 constexpr std::size_t rangeReach = 4096;
 
-int toOffset(std::size_t position)
-{
-    return static_cast<int>(std::min<std::size_t>(position, std::numeric_limits<int>::max()));
-}
-
 std::size_t toPosition(int offset, std::size_t size)
 {
     return offset < 0 ? size : std::min(static_cast<std::size_t>(offset), size);
 }
 
 } // namespace
-
-QString accessibleText(const AnsiTextBox& box, std::size_t from, std::size_t to)
-{
-    to = std::min(to, box.textSize());
-    if (from >= to)
-        return {};
-    const bool multiLine = box.lineMode() == AnsiTextBox::LineMode::MultiLine;
-    // One byte more, to know whether a CR ending the range starts a CR LF.
-    const AnsiText bytes = box.bytes(from, to + 1);
-    QString shown = singleLineDisplay(std::string_view(bytes).substr(0, to - from));
-    if (multiLine) {
-        for (std::size_t i = 0; i < to - from; ++i) {
-            const auto byte = static_cast<unsigned char>(bytes[i]);
-            const int next =
-                i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : noNextByte;
-            if (lineBreakLength(byte, next) > 0)
-                shown[static_cast<qsizetype>(i)] = QChar(byte);
-        }
-    }
-    return shown;
-}
 
 AnsiTextBoxAccessible::AnsiTextBoxAccessible(AnsiTextBox* box)
     : QAccessibleWidget(box, QAccessible::EditableText)
@@ -94,7 +68,7 @@ QAccessible::State AnsiTextBoxAccessible::state() const
 QString AnsiTextBoxAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Value)
-        return accessibleText(*box(), 0, std::min(box()->textSize(), wholeValueBytes));
+        return box()->accessibleText(0, std::min(box()->textSize(), wholeValueBytes));
     return QAccessibleWidget::text(kind);
 }
 
@@ -112,8 +86,8 @@ void AnsiTextBoxAccessible::selection(int selectionIndex, int* startOffset, int*
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !box()->hasSelection())
         return;
-    *startOffset = toOffset(box()->selectionStart());
-    *endOffset = toOffset(box()->selectionEnd());
+    *startOffset = accessibleOffset(box()->selectionStart());
+    *endOffset = accessibleOffset(box()->selectionEnd());
 }
 
 int AnsiTextBoxAccessible::selectionCount() const
@@ -142,7 +116,7 @@ void AnsiTextBoxAccessible::setSelection(int selectionIndex, int startOffset, in
 
 int AnsiTextBoxAccessible::cursorPosition() const
 {
-    return toOffset(box()->caretPosition());
+    return accessibleOffset(box()->caretPosition());
 }
 
 void AnsiTextBoxAccessible::setCursorPosition(int position)
@@ -153,7 +127,7 @@ void AnsiTextBoxAccessible::setCursorPosition(int position)
 QString AnsiTextBoxAccessible::text(int startOffset, int endOffset) const
 {
     const std::size_t size = box()->textSize();
-    return accessibleText(*box(), toPosition(startOffset, size), toPosition(endOffset, size));
+    return box()->accessibleText(toPosition(startOffset, size), toPosition(endOffset, size));
 }
 
 std::pair<std::size_t, std::size_t>
@@ -170,21 +144,22 @@ AnsiTextBoxAccessible::rangeAt(std::size_t offset, QAccessible::TextBoundaryType
     if (type == QAccessible::NoBoundary)
         return {0, std::min(size, wholeValueBytes)};
     const AnsiText near = box()->bytes(from, to);
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(near[i]); };
     const std::size_t at = offset - from;
     std::size_t first = at;
     std::size_t second = at + 1;
     if (type == QAccessible::WordBoundary) {
-        const bool word = isWordByte(static_cast<unsigned char>(near[at]));
-        while (first > 0 && isWordByte(static_cast<unsigned char>(near[first - 1])) == word)
+        const bool word = isWordByte(byteAt(at));
+        while (first > 0 && isWordByte(byteAt(first - 1)) == word)
             --first;
-        while (second < near.size() && isWordByte(static_cast<unsigned char>(near[second])) == word)
+        while (second < near.size() && isWordByte(byteAt(second)) == word)
             ++second;
     } else if (box()->lineMode() == AnsiTextBox::LineMode::MultiLine) {
         // Lines and larger units run from one line feed to the next, which ends them.
-        while (first > 0 && near[first - 1] != '\n')
+        while (first > 0 && byteAt(first - 1) != lineFeed)
             --first;
-        if (near[at] != '\n') {
-            while (second < near.size() && near[second - 1] != '\n')
+        if (byteAt(at) != lineFeed) {
+            while (second < near.size() && byteAt(second - 1) != lineFeed)
                 ++second;
         }
     } else {
@@ -197,9 +172,9 @@ AnsiTextBoxAccessible::rangeAt(std::size_t offset, QAccessible::TextBoundaryType
 QString AnsiTextBoxAccessible::rangeText(std::pair<std::size_t, std::size_t> range,
                                          int* startOffset, int* endOffset) const
 {
-    *startOffset = toOffset(range.first);
-    *endOffset = toOffset(range.second);
-    return accessibleText(*box(), range.first, range.second);
+    *startOffset = accessibleOffset(range.first);
+    *endOffset = accessibleOffset(range.second);
+    return box()->accessibleText(range.first, range.second);
 }
 
 QString AnsiTextBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -248,7 +223,7 @@ QString AnsiTextBoxAccessible::textAfterOffset(int offset,
 
 int AnsiTextBoxAccessible::characterCount() const
 {
-    return toOffset(box()->textSize());
+    return accessibleOffset(box()->textSize());
 }
 
 QRect AnsiTextBoxAccessible::characterRect(int offset) const
@@ -264,7 +239,7 @@ int AnsiTextBoxAccessible::offsetAtPoint(const QPoint& point) const
     const QPoint inViewport = box()->viewport()->mapFromGlobal(point);
     if (!box()->viewport()->rect().contains(inViewport))
         return -1;
-    return toOffset(box()->positionAt(inViewport));
+    return accessibleOffset(box()->positionAt(inViewport));
 }
 
 void AnsiTextBoxAccessible::scrollToSubstring(int startIndex, int)

@@ -1,5 +1,8 @@
 #include "accessible_roles.h"
 
+#include "ansi_text_box.h"
+#include "text_box_accessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMessageBox>
@@ -71,10 +74,13 @@ class MessageBoxAccessible : public QAccessibleWidget
     }
 };
 
+// Each interface made here is owned by Qt's accessibility cache.
 QAccessibleInterface* programRole(const QString& className, QObject* object)
 {
     if (!object->isWidgetType())
         return nullptr;
+    if (auto* box = qobject_cast<AnsiTextBox*>(object))
+        return new AnsiTextBoxAccessible(box);
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("quorvel::MainWindow") ||
         className == QLatin1String("quorvel::CipherWindow"))
