@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     quorvel::applyProgramLook(*application);
 
     const quorvel::QuitOnSignal quitOnSignal;
-    quorvel::QtFileDialog fileDialog;
-    quorvel::showMainWindow(quorvel::WindowServices{fileDialog});
+    const std::unique_ptr<quorvel::FileDialog> fileDialog = quorvel::programFileDialog();
+    quorvel::showMainWindow(quorvel::WindowServices{*fileDialog});
     return quitOnSignal.exitStatus(QApplication::exec());
 }

@@ -5,8 +5,10 @@
 # Builds Quorvel for Windows on this Debian 12 machine, tests it under wine
 # and makes the Windows deliverables:
 #
-#   bash scripts/windows.sh            32-bit (i686), the one every Windows runs
-#   bash scripts/windows.sh x86_64     64-bit
+#   bash scripts/windows.sh            32-bit (i686), for 32- and 64-bit Windows
+#   bash scripts/windows.sh x86_64     64-bit, for 64-bit Windows
+#
+# Either runs on Windows 10 (version 1809) and later, as Qt 6 does.
 #
 # Installs the Debian packages it needs (mingw-w64, wine, NSIS, Xvfb, ...),
 # builds Qt's base modules for Windows from Debian's qt6-base source once per
@@ -39,7 +41,8 @@ if [[ $arch == i686 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; 
     "${sudo[@]}" dpkg --add-architecture i386
 fi
 source win/scripts/toolchain.sh
-windows_toolchain "$arch" googletest "${wine_packages[@]}" xvfb xauth xdotool fonts-dejavu-core
+windows_toolchain "$arch" googletest "${wine_packages[@]}" xvfb xauth xdotool fonts-dejavu-core \
+    fonts-wine locales
 googletest_version=$(dpkg-query -W -f='${Version}' googletest | sed 's/[+~-].*//')
 googletest=$cache/googletest-$googletest_version-$arch-$configuration
 bash win/scripts/libraries.sh googletest "$arch" "$googletest"
@@ -66,8 +69,11 @@ fi
     -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run"
 cmake --build "$build" --parallel "$(nproc)"
 
+# Windows' own file dialogs, which some tests drive, need a screen.
 (
     cd "$build"
+    start_xvfb "$build"
+    trap 'kill "$xvfb_pid"' EXIT
     ctest --output-on-failure --parallel "$(nproc)" --timeout 300
 )
 bash win/scripts/session-smoke.sh "$build" "$arch"

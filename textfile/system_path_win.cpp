@@ -28,6 +28,26 @@ std::string systemReason(DWORD error)
     return reason.empty() ? "error " + std::to_string(error) : reason;
 }
 
+std::string fileErrorReason(DWORD error)
+{
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+        return std::string(kReasonInUse);
+    return systemReason(error);
+}
+
+bool heldByAnotherProgram(const std::wstring& path)
+{
+    // Replacing a file takes the right to delete it, which a program that
+    // has it open without sharing that right keeps from everyone else.
+    const HANDLE handle =
+        CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(handle);
+    return false;
+}
+
 bool isDeviceName(const std::filesystem::path& file)
 {
     std::wstring stem = file.filename().native();

@@ -3,6 +3,8 @@
 
 #include "application_start.h"
 
+#include "session_bus.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -43,6 +45,7 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
+    keepFromLaunchingASessionBus();
     const QtMessageHandler previous = qInstallMessageHandler(holdStartMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -49,7 +49,7 @@ std::vector<FileCase> systemSaveFailures()
                      std::filesystem::permissions(file, std::filesystem::perms::owner_read);
                      return file;
                  },
-                 "Cannot save out.txt: " + errorReason(ERROR_ACCESS_DENIED)},
+                 "Cannot save out.txt: it is read-only."},
     };
 }
 

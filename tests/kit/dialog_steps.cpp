@@ -96,6 +96,7 @@ void DialogSteps::atFileDialog(QWidget* dialog, const Step& step)
         dialogTitles.append(fileDialog->windowTitle());
         offeredFilters.append(fileDialog->nameFilters().join(QStringLiteral(";;")));
         preselected.append(name->text());
+        openedIn.append(fileDialog->directory().absolutePath());
     }
     if (step.kind == Step::Cancel) {
         pressAt(dialog, [dialog] {

@@ -6,13 +6,13 @@ licence of every piece of others' code that the linker put into it.
 
   third-party-notices.py OUT --title TEXT --map LINKER.map
       --qt-index ATTRIBUTIONS.json --qt-version VERSION
-      --mingw-copyright FILE --gcc-copyright FILE --font-copyright FILE
+      --mingw-copyright FILE --gcc-copyright FILE
       --source-zip NAME
 
 Which Qt libraries' objects and which runtime libraries the program holds
 comes from the linker's map; which third-party code each Qt object holds
 from the index written with the Qt build (win/scripts/qt-attributions.py).
-The texts of the runtime libraries and the font come from the Debian
+The texts of the runtime libraries come from the Debian
 copyright files of the packages that installed them. Lines end in CR LF.
 """
 
@@ -123,7 +123,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("out")
     for option in ("title", "map", "qt-index", "qt-version", "mingw-copyright",
-                   "gcc-copyright", "font-copyright", "source-zip"):
+                   "gcc-copyright", "source-zip"):
         parser.add_argument("--" + option, required=True)
     args = parser.parse_args()
 
@@ -193,15 +193,6 @@ def main():
             gcc + "\n\nThe runtime libraries are licensed under the GNU General Public "
             "License\n(version 3 or later, COPYING.txt) with version 3.1 of the GCC Runtime\n"
             "Library Exception:\n\n" + exception)
-    # Debian's copyright file, or a plain licence text given instead.
-    fonts = dep5_sections(args.font_copyright, lambda files: files == ["*"])
-    if fonts:
-        font_notice = dep5_body(fonts)
-    else:
-        with open(args.font_copyright, encoding="utf-8", errors="replace") as f:
-            font_notice = f.read()
-    notices.section("Liberation Sans (the font of the windows, carried within)", font_notice)
-
     text = header + "\n" + notices.text()
     with open(args.out, "w", encoding="utf-8", newline="\r\n") as f:
         f.write(text)

@@ -90,6 +90,39 @@ qt)
     # The source has no 3rdparty/wintab, so tablet events stay off; OpenGL
     # stays on because the Windows platform plugin does not build without it
     # (it is loaded at run time and needs nothing installed).
+    #
+    # Qt is optimised for size, and what the program and its tests never use
+    # is left out, so that quorvel.exe carries only what it runs: the widgets
+    # other than its labels, boxes, buttons, progress bar, message box and
+    # (for the tests) Qt's own file dialog; style sheets; documents in
+    # Markdown, ODF and PDF; the MIME database; JPEG, GIF and ICO images;
+    # processes, shared memory, the command line parser and calendars other
+    # than the Gregorian one.
+    switched_off=(
+        sql network dbus printsupport concurrent xml tabletevent
+        calendarwidget colordialog columnview commandlinkbutton completer datawidgetmapper
+        datetimeedit dial dockwidget errormessage fontcombobox fontdialog graphicseffect
+        graphicsview keysequenceedit lcdnumber listwidget mdiarea
+        progressdialog scroller splashscreen syntaxhighlighter tablewidget textbrowser
+        toolbox treewidget undoview wizard gestures whatsthis style_stylesheet cssparser
+        textmarkdownreader textmarkdownwriter textodfwriter pdf movie gif ico jpeg
+        imageformat_ppm imageformat_xbm sessionmanager systemtrayicon undocommand undostack
+        undogroup desktopservices
+        mimetype commandlineparser sharedmemory systemsemaphore process hijricalendar
+        jalalicalendar islamiccivilcalendar sha3_fast
+    )
+    feature_options=()
+    for feature in "${switched_off[@]}"; do
+        feature_options+=("-DFEATURE_$feature=OFF")
+    done
+    # 32-bit Windows unwinds C++ exceptions with tables that GCC also writes
+    # for code built without exceptions, as most of Qt is; no exception can
+    # pass through that code, so its tables are left out. (64-bit Windows
+    # needs its unwind tables for every function.)
+    if [[ $arch == i686 ]]; then
+        feature_options+=(-DCMAKE_C_FLAGS=-fno-asynchronous-unwind-tables
+            -DCMAKE_CXX_FLAGS=-fno-asynchronous-unwind-tables)
+    fi
     cmake -S "$work/src" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release \
@@ -98,9 +131,8 @@ qt)
         -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
         -DBUILD_SHARED_LIBS=OFF \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
-        -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-        -DFEATURE_tabletevent=OFF
+        -DFEATURE_optimize_size=ON \
+        "${feature_options[@]}"
     ;;
 googletest)
     cmake -S /usr/src/googletest -B "$work/build" -G Ninja \
