@@ -142,8 +142,11 @@ for row in "${rows[@]}"; do
         missed+=("$label")
         echo "MISSED          $label"
     else
-        # CTest lists the failed tests as "  NN - name (Failed)".
-        failing=$(grep -E '^[[:space:]]*[0-9]+ - ' "$log" | sed -E 's/^[[:space:]]*[0-9]+ - //; s/ .*//' || true)
+        # CTest lists the failed tests as "  NN - name (Failed)" after a
+        # heading of their own; tests that did not run come under another.
+        failing=$(awk '/The following tests FAILED:/ { listed = 1; next }
+                       listed && /^[[:space:]]+[0-9]+ - / { sub(/^[[:space:]]+[0-9]+ - /, ""); print $1; next }
+                       { listed = 0 }' "$log")
         caught=$((caught + 1))
         echo "caught          $label"
         echo "                by $(wc -l <<<"$failing") tests: $(head -3 <<<"$failing" | paste -sd ' ')"
