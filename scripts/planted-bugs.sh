@@ -15,15 +15,16 @@
 # A row whose text does not stand exactly once in its file fails the run
 # before anything is built, so the table moves with the code. A bug that
 # doesn't build fails the run too. Exits 1 when any bug is missed. The copy
-# and its builds stay in build-planted/, so that a second run is
-# incremental.
+# and its builds stay in build-planted/ (or QUORVEL_PLANTED_DIR), so that a
+# second run is incremental; QUORVEL_JOBS (default 6) sets how many build
+# and test jobs run at once.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 root=$PWD
 table=scripts/planted-bugs.tsv
 jobs=${QUORVEL_JOBS:-6}
-scratch=$root/build-planted
+scratch=${QUORVEL_PLANTED_DIR:-$root/build-planted}
 
 # Every row's text must stand once in its file before anything is built.
 mapfile -t checked < <(python3 scripts/planted_bugs.py check "$table" "$root" || echo failed)
@@ -147,9 +148,17 @@ for row in "${rows[@]}"; do
         failing=$(awk '/The following tests FAILED:/ { listed = 1; next }
                        listed && /^[[:space:]]+[0-9]+ - / { sub(/^[[:space:]]+[0-9]+ - /, ""); print $1; next }
                        { listed = 0 }' "$log")
-        caught=$((caught + 1))
-        echo "caught          $label"
-        echo "                by $(wc -l <<<"$failing") tests: $(head -3 <<<"$failing" | paste -sd ' ')"
+        if [[ -z $failing ]]; then
+            # The tests did not run to their end (a package that could not
+            # be installed, a build folder that could not be set up): that
+            # says nothing of the bug.
+            broken+=("$label")
+            echo "NOT TESTED      $label (see $log)"
+        else
+            caught=$((caught + 1))
+            echo "caught          $label"
+            echo "                by $(wc -l <<<"$failing") tests: $(head -3 <<<"$failing" | paste -sd ' ')"
+        fi
     fi
     restore
 done
@@ -157,7 +166,7 @@ done
 echo
 echo "planted-bugs: ${caught} of ${#rows[@]} planted bugs caught"
 if ((${#broken[@]} > 0)); then
-    printf 'planted-bugs: does not build: %s\n' "${broken[@]}" >&2
+    printf 'planted-bugs: not built or not tested: %s\n' "${broken[@]}" >&2
 fi
 if ((${#missed[@]} > 0)); then
     printf 'planted-bugs: missed: %s\n' "${missed[@]}" >&2
