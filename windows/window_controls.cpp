@@ -82,6 +82,10 @@ void WindowControls::setProgressValue(std::int64_t value)
     if (!endpoint && value - progressShown_ < kCharactersPerFrame)
         return;
     widgets_.progress->setValue(static_cast<int>(value >> progressShift_));
+    // QProgressBar repaints at once only for a change its style counts as
+    // big enough to see (Windows' style: a few of its chunks); the value let
+    // through here is drawn before the run goes on, in every style.
+    widgets_.progress->repaint();
     progressShown_ = value;
 }
 
