@@ -60,30 +60,31 @@ constexpr std::uint8_t kKeys[] = {173, 85};
 
 void registerRunCase(SampleFiles& samples, std::size_t size, const std::string& sizeName)
 {
-    addPairedCase(
-        "run/" + sizeName, size, [&samples, size](benchmark::State& state, IterationTimes& times) {
-            testing::FakeControls controls;
-            controls.setText(CipherBox::Before, samples.text(size, testing::SampleKind::Lines));
-            PlainBuffer baselineOutput;
-            std::uint8_t key = kKeys[0];
-            for (auto _ : state) {
-                key = key == kKeys[0] ? kKeys[1] : kKeys[0];
-                controls.setText(CipherBox::Password, std::to_string(key));
-                controls.progressValues.clear();
-                times.addPair(
-                    state,
-                    [&] {
-                        runCipher(controls);
-                        expectNoMessage(controls, "the run");
-                        benchmark::DoNotOptimize(controls.text(CipherBox::After).data());
-                    },
-                    [&] {
-                        baselineOutput = xorCopy(controls.text(CipherBox::Before), key);
-                        benchmark::DoNotOptimize(baselineOutput.bytes.get());
-                        benchmark::ClobberMemory();
-                    });
-            }
-        });
+    addPairedCase("run/" + sizeName, size,
+                  [&samples, size](benchmark::State& state, IterationTimes& times) {
+                      testing::FakeControls controls;
+                      const AnsiText& input = samples.text(size, testing::SampleKind::Lines);
+                      controls.setText(CipherBox::Before, input);
+                      PlainBuffer baselineOutput;
+                      std::uint8_t key = kKeys[0];
+                      for (auto _ : state) {
+                          key = key == kKeys[0] ? kKeys[1] : kKeys[0];
+                          controls.setText(CipherBox::Password, std::to_string(key));
+                          controls.progressValues.clear();
+                          times.addPair(
+                              state,
+                              [&] {
+                                  runCipher(controls);
+                                  expectNoMessage(controls, "the run");
+                                  benchmark::DoNotOptimize(controls.text(CipherBox::After).size());
+                              },
+                              [&] {
+                                  baselineOutput = xorCopy(input, key);
+                                  benchmark::DoNotOptimize(baselineOutput.bytes.get());
+                                  benchmark::ClobberMemory();
+                              });
+                      }
+                  });
 }
 
 void registerLoadCase(SampleFiles& samples, std::size_t size, const std::string& sizeName,
@@ -103,10 +104,10 @@ void registerLoadCase(SampleFiles& samples, std::size_t size, const std::string&
                               [&] {
                                   loadTextFile(file, controls);
                                   expectNoMessage(controls, "the load");
-                                  benchmark::DoNotOptimize(controls.text(CipherBox::Before).data());
+                                  benchmark::DoNotOptimize(controls.text(CipherBox::Before).size());
                               },
                               [&] {
-                                  // Freed first, as loadTextFile empties the box before it reads.
+                                  // A plain read into a new buffer, the old one freed first.
                                   baselineOutput = PlainBuffer();
                                   baselineOutput = readWholeFile(file);
                                   benchmark::DoNotOptimize(baselineOutput.bytes.get());

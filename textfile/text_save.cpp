@@ -31,7 +31,7 @@ bool writeAll(QSaveFile& out, const char* data, std::size_t size)
 
 } // namespace
 
-std::optional<std::string> writeTextFile(const std::filesystem::path& file, std::string_view text)
+std::optional<std::string> writeTextFile(const std::filesystem::path& file, const TextSpans& text)
 {
     if (auto reason = saveRefusal(file))
         return fileMessage(kVerb, file, *reason);
@@ -42,7 +42,10 @@ std::optional<std::string> writeTextFile(const std::filesystem::path& file, std:
     QSaveFile out(*name);
     if (!out.open(QIODevice::WriteOnly))
         return fileMessage(kVerb, file, qtReason(out));
-    if (!writeAll(out, text.data(), text.size()) || !writeAll(out, "\r\n", 2)) {
+    bool written = true;
+    for (const std::string_view span : text)
+        written = written && writeAll(out, span.data(), span.size());
+    if (!written || !writeAll(out, "\r\n", 2)) {
         std::string reason = qtReason(out);
         out.cancelWriting();
         return fileMessage(kVerb, file, reason);
