@@ -79,9 +79,9 @@ void lookAsTheProgram(QApplication& application)
 
 int peakPathMain(int argc, char** argv)
 {
-    if (argc != 5) {
+    if (argc != 6) {
         std::cerr << "usage: " << argv[0] << " " << kPeakPathSwitch
-                  << " Form2|Form3 <file> <saved file>\n";
+                  << " Form2|Form3 <file> <saved file> edited|unedited\n";
         return 2;
     }
     const auto kind = windowKindNamed(argv[2]);
@@ -92,7 +92,7 @@ int peakPathMain(int argc, char** argv)
     prepareQt();
     QApplication application(argc, argv);
     lookAsTheProgram(application);
-    return runPathPeakHere(*kind, argv[3], argv[4]);
+    return runPathPeakHere(*kind, argv[3], argv[4], argv[5]);
 }
 
 int emptyWindowMain(int argc, char** argv)

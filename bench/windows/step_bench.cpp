@@ -23,6 +23,7 @@ enum class Step
     Browse,
     Run,
     RunToSameOutput,
+    RunAfterEdit,
     Save,
 };
 
@@ -35,6 +36,8 @@ const char* stepName(Step step)
         return "run";
     case Step::RunToSameOutput:
         return "run to the output txtAfter holds";
+    case Step::RunAfterEdit:
+        return "run after an edit of txtBEfore, beside the same text unedited";
     case Step::Save:
         break;
     }
@@ -57,6 +60,9 @@ constexpr std::size_t kLargeSize = 100'000'000;
 // is measured, so that size is held to a time a user does not notice rather
 // than to a ratio.
 constexpr double kSmallFileLimitMs = 50;
+// An edited text is read where its pieces lie: the run costs what it costs
+// on the text unedited.
+constexpr double kEditedRunLimit = 1.1;
 
 void expectSize(const char* what, std::size_t actual, std::size_t expected)
 {
@@ -113,10 +119,20 @@ struct StepCase
                "/" + windowName(kind) + "/" + testing::sampleKindName(breaks) + "/" + size.name;
     }
 
+    // A run at 100 MB takes about as long as the memory takes to read and
+    // write it; the pair of windows is timed more often, so that other work
+    // on the machine does not set the ratio.
+    int iterations() const
+    {
+        return step == Step::RunAfterEdit ? 2 * size.iterations + 1 : size.iterations;
+    }
+
     CaseTarget target() const
     {
         if (user == DialogUser::AtQtDialog || step == Step::RunToSameOutput)
             return CaseTarget::none();
+        if (step == Step::RunAfterEdit)
+            return CaseTarget::ratio(kEditedRunLimit);
         if (size.bytes < kMiddleSize)
             return CaseTarget::milliseconds(kSmallFileLimitMs);
         return CaseTarget::ratio(size.bytes < kLargeSize ? 1.5 : 1.2);
@@ -184,6 +200,29 @@ void measureRun(benchmark::State& state, StepContext& c, bool sameOutput)
     }
 }
 
+// The same file loaded in two windows, one character typed into the middle
+// of the first's txtBEfore: the edited window's run beside the other's.
+void measureRunAfterEdit(benchmark::State& state, StepContext& c)
+{
+    WindowSession& edited = c.session;
+    WindowSession& unedited = *c.scripted;
+    int turn = 0;
+    for (auto _ : state) {
+        const Password& password = kPasswords[turn++ % 2];
+        // The password is typed last in both, so that both runs start from it.
+        edited.browse(c.file);
+        unedited.browse(c.file);
+        edited.editBefore();
+        for (WindowSession* session : {&edited, &unedited})
+            session->typePassword(QString::fromLatin1(password.typed));
+        c.times.addPair(
+            state, [&] { edited.run(); }, [&] { unedited.run(); });
+        expectSize("the edited txtAfter", edited.after().textSize(), c.expected + 1);
+        expectSize("txtAfter", unedited.after().textSize(), c.expected);
+        expectTransformed(edited.before(), edited.after(), password.key);
+    }
+}
+
 void loadAndRun(WindowSession& session, const std::filesystem::path& file, std::size_t expected)
 {
     session.browse(file);
@@ -235,7 +274,7 @@ void measureStep(benchmark::State& state, const StepCase& c, SampleFiles& sample
 {
     WindowSession session(c.kind, c.user);
     std::unique_ptr<WindowSession> scripted;
-    if (c.user == DialogUser::AtQtDialog)
+    if (c.user == DialogUser::AtQtDialog || c.step == Step::RunAfterEdit)
         scripted = std::make_unique<WindowSession>(c.kind);
     StepContext context{session, scripted.get(), samples, samples.file(c.size.bytes, c.breaks),
                         loadedSize(c.size.bytes, c.breaks)};
@@ -247,11 +286,15 @@ void measureStep(benchmark::State& state, const StepCase& c, SampleFiles& sample
     case Step::RunToSameOutput:
         measureRun(state, context, c.step == Step::RunToSameOutput);
         break;
+    case Step::RunAfterEdit:
+        measureRunAfterEdit(state, context);
+        break;
     case Step::Save:
         measureSave(state, context);
         break;
     }
-    context.times.report(state, scripted ? dialogCost(context, state.iterations()) : "");
+    context.times.report(
+        state, c.user == DialogUser::AtQtDialog ? dialogCost(context, state.iterations()) : "");
 }
 
 // Browse and Save of Form2 through Qt's own dialog, at the sizes from 10 MB.
@@ -280,6 +323,10 @@ void registerStepBenchmarks(SampleFiles& samples, std::span<const TextSize> size
     for (const CipherWindowKind kind : {CipherWindowKind::Encrypt, CipherWindowKind::Decrypt})
         cases.push_back(
             StepCase{Step::RunToSameOutput, kind, testing::SampleKind::Lines, sizes.back()});
+    for (const CipherWindowKind kind : {CipherWindowKind::Encrypt, CipherWindowKind::Decrypt})
+        for (const testing::SampleKind breaks :
+             {testing::SampleKind::Lines, testing::SampleKind::OneLine})
+            cases.push_back(StepCase{Step::RunAfterEdit, kind, breaks, sizes.back()});
     const std::vector<StepCase> throughQtDialog = qtDialogCases(sizes);
     cases.insert(cases.end(), throughQtDialog.begin(), throughQtDialog.end());
 
@@ -287,7 +334,7 @@ void registerStepBenchmarks(SampleFiles& samples, std::span<const TextSize> size
         addCase(c.name(), c.target(),
                 [c, &samples](benchmark::State& state) { measureStep(state, c, samples); })
             ->UseManualTime()
-            ->Iterations(c.size.iterations);
+            ->Iterations(c.iterations());
 }
 
 } // namespace quorvel::bench

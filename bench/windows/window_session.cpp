@@ -96,6 +96,19 @@ void WindowSession::browse(const std::filesystem::path& file)
     beforePaints_->waitForPaintAfter(seen);
 }
 
+void WindowSession::editBefore()
+{
+    const std::size_t size = before_->textSize();
+    before_->setFocus();
+    before_->setCaretPosition(size / 2);
+    testing::runPostedEvents();
+    const int seen = beforePaints_->count();
+    QTest::keyClick(before_, Qt::Key_X);
+    beforePaints_->waitForPaintAfter(seen);
+    if (before_->textSize() != size + 1)
+        throw std::runtime_error("txtBEfore did not take the typed character");
+}
+
 void WindowSession::typePassword(const QString& keys)
 {
     auto* password = namedChild<QLineEdit>(window_, "txtPassword");
