@@ -93,7 +93,7 @@ std::uint64_t groupAvailable()
 
 } // namespace
 
-bool memoryAvailable(std::uint64_t bytes, std::initializer_list<std::uint64_t> blocks)
+bool systemHasMemory(std::uint64_t bytes, std::initializer_list<std::uint64_t> blocks)
 {
     // A 64-bit address space holds every block; a 32-bit one is left to the
     // allocation itself, which fails cleanly.

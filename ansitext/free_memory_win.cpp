@@ -38,7 +38,7 @@ bool addressSpaceHolds(std::initializer_list<std::uint64_t> blocks)
 
 } // namespace
 
-bool memoryAvailable(std::uint64_t bytes, std::initializer_list<std::uint64_t> blocks)
+bool systemHasMemory(std::uint64_t bytes, std::initializer_list<std::uint64_t> blocks)
 {
     MEMORYSTATUSEX status{};
     status.dwLength = sizeof status;

@@ -79,7 +79,7 @@ void registerRunCase(SampleFiles& samples, std::size_t size, const std::string& 
                                   benchmark::DoNotOptimize(controls.text(CipherBox::After).size());
                               },
                               [&] {
-                                  baselineOutput = xorCopy(input, key);
+                                  xorCopy(input, key, baselineOutput);
                                   benchmark::DoNotOptimize(baselineOutput.bytes.get());
                                   benchmark::ClobberMemory();
                               });
@@ -107,9 +107,8 @@ void registerLoadCase(SampleFiles& samples, std::size_t size, const std::string&
                                   benchmark::DoNotOptimize(controls.text(CipherBox::Before).size());
                               },
                               [&] {
-                                  // A plain read into a new buffer, the old one freed first.
-                                  baselineOutput = PlainBuffer();
-                                  baselineOutput = readWholeFile(file);
+                                  // A plain read into the buffer of the one before.
+                                  readWholeFile(file, baselineOutput);
                                   benchmark::DoNotOptimize(baselineOutput.bytes.get());
                                   benchmark::ClobberMemory();
                               });

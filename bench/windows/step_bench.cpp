@@ -155,6 +155,9 @@ struct StepContext
 
 void measureBrowse(benchmark::State& state, StepContext& c)
 {
+    // The baseline keeps its buffer from one read to the next, as the
+    // window keeps txtBEfore's.
+    PlainBuffer read;
     for (auto _ : state) {
         const std::uint64_t writtenBefore = bytesWrittenToFiles();
         c.times.addPair(
@@ -164,7 +167,7 @@ void measureBrowse(benchmark::State& state, StepContext& c)
                     c.scripted->browse(c.file);
                     return;
                 }
-                const PlainBuffer read = readWholeFile(c.file);
+                readWholeFile(c.file, read);
                 benchmark::DoNotOptimize(read.bytes.get());
             });
         c.writtenBesidesText += bytesWrittenToFiles() - writtenBefore;
@@ -184,6 +187,8 @@ void measureRun(benchmark::State& state, StepContext& c, bool sameOutput)
         c.session.typePassword(QString::fromLatin1(kPasswords[0].typed));
         c.session.run();
     }
+    // The baseline keeps its output buffer, as the window keeps txtAfter's.
+    PlainBuffer copy;
     for (auto _ : state) {
         const Password& password = kPasswords[sameOutput ? 0 : turn++ % 2];
         c.session.browse(c.file);
@@ -192,7 +197,7 @@ void measureRun(benchmark::State& state, StepContext& c, bool sameOutput)
         c.times.addPair(
             state, [&] { c.session.run(); },
             [&] {
-                const PlainBuffer copy = xorCopy(input, password.key);
+                xorCopy(input, password.key, copy);
                 benchmark::DoNotOptimize(copy.bytes.get());
             });
         expectSize("txtAfter", c.session.after().textSize(), c.expected);
