@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The core's speed against plain baselines at 1, 10 and 100 MB and 1 GiB
 // (left out, with a line that says so, on a machine without the memory for
 // it), and the peak memory of loading 100 MB. Ends with a table of every figure against its

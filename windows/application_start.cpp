@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "application_start.h"
+
+#include "session_bus.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +45,7 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
+    keepFromLaunchingASessionBus();
     const QtMessageHandler previous = qInstallMessageHandler(holdStartMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fake_controls.h"
 #include "file_cases.h"
 #include "scratch_folder.h"
+#include "text_load.h"
 #include "text_save.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +40,28 @@ TEST(Save, SavingTwiceKeepsOnlyTheSecondText)
     controls.setText(CipherBox::After, "short");
     saveTextFile(dir.path() / "out.txt", controls);
     EXPECT_EQ(readBytes(dir.path() / "out.txt"), "short\r\n");
+}
+
+// A file of hundreds of MiB: the load adds a CR LF, the encrypted save
+// another, the decrypted save one more. Every file saved loads again.
+TEST(Save, ALargeFileEncryptedAndDecryptedLoadsAtEveryStep)
+{
+    constexpr std::uint64_t size = 300ull * 1024 * 1024;
+    ScratchFolder dir;
+    const auto original = dir.write("original.txt", "");
+    std::filesystem::resize_file(original, size);
+    std::filesystem::path file = original;
+    for (const char* saved : {"encrypted.txt", "decrypted.txt"}) {
+        LoadResult loaded = readTextFile(file);
+        ASSERT_TRUE(loaded.ok()) << loaded.error;
+        file = dir.path() / saved;
+        const auto message = writeTextFile(file, loaded.text);
+        ASSERT_FALSE(message.has_value()) << *message;
+    }
+    EXPECT_EQ(std::filesystem::file_size(file), size + 6);
+    const LoadResult last = readTextFile(file);
+    ASSERT_TRUE(last.ok()) << last.error;
+    EXPECT_EQ(last.text.size(), size + 6);
 }
 
 class SaveFailures : public ::testing::TestWithParam<FileCase>
