@@ -23,7 +23,7 @@ constexpr std::size_t kPositions[] = {(std::size_t{1} << 31) - 1, std::size_t{1}
                                       (std::size_t{1} << 32) + 1};
 
 // The text, with bytes written at at; nothing where the memory can't be had
-// (a 32-bit process, a system that commits every page it hands out).
+// (a system that commits every page it hands out).
 std::optional<TextBuffer> sparseText(std::size_t at, std::string_view bytes)
 {
     try {
@@ -42,8 +42,6 @@ class LargeOffsets : public ::testing::TestWithParam<std::size_t>
 
 TEST_P(LargeOffsets, StepsWordsEditsAndLinesHoldThere)
 {
-    if constexpr (sizeof(std::size_t) < 8)
-        GTEST_SKIP() << "a 32-bit process can't hold the text";
     const std::size_t p = GetParam();
     std::optional<TextBuffer> text = sparseText(p - 1, "\r\nabc def\r\n");
     if (!text)
