@@ -158,9 +158,6 @@ struct StepContext
 
 void measureBrowse(benchmark::State& state, StepContext& c)
 {
-    // The baseline keeps its buffer from one read to the next, as the
-    // window keeps txtBEfore's.
-    PlainBuffer read;
     for (auto _ : state) {
         const std::uint64_t writtenBefore = bytesWrittenToFiles();
         c.times.addPair(
@@ -170,6 +167,8 @@ void measureBrowse(benchmark::State& state, StepContext& c)
                     c.scripted->browse(c.file);
                     return;
                 }
+                // A new buffer each time, on fresh pages (bench_windows_main.cpp).
+                PlainBuffer read;
                 readWholeFile(c.file, read);
                 benchmark::DoNotOptimize(read.bytes.get());
             });
@@ -190,8 +189,6 @@ void measureRun(benchmark::State& state, StepContext& c, bool sameOutput)
         c.session.typePassword(QString::fromLatin1(kPasswords[0].typed));
         c.session.run();
     }
-    // The baseline keeps its output buffer, as the window keeps txtAfter's.
-    PlainBuffer copy;
     for (auto _ : state) {
         const Password& password = kPasswords[sameOutput ? 0 : turn++ % 2];
         c.session.browse(c.file);
@@ -200,6 +197,8 @@ void measureRun(benchmark::State& state, StepContext& c, bool sameOutput)
         c.times.addPair(
             state, [&] { c.session.run(); },
             [&] {
+                // A new buffer each time, on fresh pages (bench_windows_main.cpp).
+                PlainBuffer copy;
                 xorCopy(input, password.key, copy);
                 benchmark::DoNotOptimize(copy.bytes.get());
             });
