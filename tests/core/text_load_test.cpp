@@ -71,8 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"all_bytes", allByteValues(), allByteValues() + "\r\n"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
-// Far more than any machine this runs on has, as a sparse file.
-constexpr std::uint64_t kBeyondMemory = 8ull << 40;
+// As a sparse file, more than the memory of any machine this runs on can
+// hold twice (a load and a run), and no larger than wine lets a file be.
+constexpr std::uint64_t kBeyondMemory = 64ull << 30;
 
 class LoadRefusals : public ::testing::TestWithParam<FileCase>
 {
@@ -105,7 +106,7 @@ std::vector<FileCase> loadRefusals()
                                              return big;
                                          },
                                          "Cannot open big.txt: there is not enough free memory to "
-                                         "open a file of 8.8 TB."}};
+                                         "open a file of 68.7 GB."}};
     for (FileCase& c : testing::systemLoadRefusals())
         cases.push_back(std::move(c));
     return cases;

@@ -47,10 +47,11 @@ TEST_P(LoadFaults, SaysWhyEmptiesTheInputBoxAndChangesNoFile)
     EXPECT_EQ(openHandlesOn(chosen), heldBefore) << "the refused file is still open";
 }
 
-// Far more than any machine this runs on has, as a sparse file.
-constexpr std::uintmax_t kBeyondMemory = 8ull << 40;
+// As a sparse file, more than the memory of any machine this runs on can
+// hold twice (a load and a run), and no larger than wine lets a file be.
+constexpr std::uintmax_t kBeyondMemory = 64ull << 30;
 constexpr const char* kNoMemoryMessage =
-    "Cannot open big.txt: there is not enough free memory to open a file of 8.8 TB.";
+    "Cannot open big.txt: there is not enough free memory to open a file of 68.7 GB.";
 
 fs::path sparseFile(const ScratchFolder& d, const char* name, std::uintmax_t size)
 {
