@@ -27,6 +27,7 @@ enum class Step
     Run,
     RunToSameOutput,
     RunAfterEdit,
+    BrowseAfterLargeText,
     Save,
 };
 
@@ -41,6 +42,8 @@ const char* stepName(Step step)
         return "run to the output txtAfter holds";
     case Step::RunAfterEdit:
         return "run after an edit of txtBEfore, beside the same text unedited";
+    case Step::BrowseAfterLargeText:
+        return "browse until shown, after a text of 100 MB, beside after one of 1 kB";
     case Step::Save:
         break;
     }
@@ -66,6 +69,9 @@ constexpr double kSmallFileLimitMs = 50;
 // An edited text is read where its pieces lie: the run costs what it costs
 // on the text unedited.
 constexpr double kEditedRunLimit = 1.1;
+// The text a load replaces is freed once the new one is shown, so that a
+// small file shows as soon after a large text as after a small one.
+constexpr double kAfterLargeTextLimit = 1.5;
 
 void expectSize(const char* what, std::size_t actual, std::size_t expected)
 {
@@ -136,6 +142,8 @@ struct StepCase
             return CaseTarget::none();
         if (step == Step::RunAfterEdit)
             return CaseTarget::ratio(kEditedRunLimit);
+        if (step == Step::BrowseAfterLargeText)
+            return CaseTarget::ratio(kAfterLargeTextLimit);
         if (size.bytes < kMiddleSize)
             return CaseTarget::milliseconds(kSmallFileLimitMs);
         return CaseTarget::ratio(size.bytes < kLargeSize ? 1.5 : 1.2);
@@ -230,6 +238,34 @@ void measureRunAfterEdit(benchmark::State& state, StepContext& c)
     }
 }
 
+// A small file loaded over a text of 100 MB, timed until txtBEfore begins to
+// paint it, beside the same file loaded over a text of 1 kB: both need a
+// new buffer, and neither should wait for the old one to be freed.
+void measureBrowseAfterLargeText(benchmark::State& state, StepContext& c)
+{
+    const std::filesystem::path& large = c.samples.file(kLargeSize, testing::SampleKind::Lines);
+    const std::filesystem::path& tiny = c.samples.file(1000, testing::SampleKind::Lines);
+    bool largeFirst = true;
+    for (auto _ : state) {
+        c.session.browse(large);
+        c.scripted->browse(tiny);
+        // Each window first in turn, so that both meet the same caches.
+        double afterLarge = 0;
+        double afterSame = 0;
+        if (largeFirst) {
+            afterLarge = c.session.browseUntilShown(c.file);
+            afterSame = c.scripted->browseUntilShown(c.file);
+        } else {
+            afterSame = c.scripted->browseUntilShown(c.file);
+            afterLarge = c.session.browseUntilShown(c.file);
+        }
+        largeFirst = !largeFirst;
+        state.SetIterationTime(afterLarge);
+        c.times.add(afterLarge, afterSame);
+        expectSize("txtBEfore", c.session.before().textSize(), c.expected);
+    }
+}
+
 void loadAndRun(WindowSession& session, const std::filesystem::path& file, std::size_t expected)
 {
     session.browse(file);
@@ -281,7 +317,8 @@ void measureStep(benchmark::State& state, const StepCase& c, SampleFiles& sample
 {
     WindowSession session(c.kind, c.user);
     std::unique_ptr<WindowSession> scripted;
-    if (c.user == DialogUser::AtQtDialog || c.step == Step::RunAfterEdit)
+    if (c.user == DialogUser::AtQtDialog || c.step == Step::RunAfterEdit ||
+        c.step == Step::BrowseAfterLargeText)
         scripted = std::make_unique<WindowSession>(c.kind);
     StepContext context{session, scripted.get(), samples, samples.file(c.size.bytes, c.breaks),
                         loadedSize(c.size.bytes, c.breaks)};
@@ -295,6 +332,9 @@ void measureStep(benchmark::State& state, const StepCase& c, SampleFiles& sample
         break;
     case Step::RunAfterEdit:
         measureRunAfterEdit(state, context);
+        break;
+    case Step::BrowseAfterLargeText:
+        measureBrowseAfterLargeText(state, context);
         break;
     case Step::Save:
         measureSave(state, context);
@@ -334,6 +374,8 @@ void registerStepBenchmarks(SampleFiles& samples, std::span<const TextSize> size
         for (const testing::SampleKind breaks :
              {testing::SampleKind::Lines, testing::SampleKind::OneLine})
             cases.push_back(StepCase{Step::RunAfterEdit, kind, breaks, sizes.back()});
+    cases.push_back(StepCase{Step::BrowseAfterLargeText, CipherWindowKind::Encrypt,
+                             testing::SampleKind::Lines, sizes.front()});
     const std::vector<StepCase> throughQtDialog = qtDialogCases(sizes);
     cases.insert(cases.end(), throughQtDialog.begin(), throughQtDialog.end());
 

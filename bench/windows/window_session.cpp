@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -97,6 +98,14 @@ void WindowSession::browse(const std::filesystem::path& file)
     QTest::mouseClick(&button("Command2"), Qt::LeftButton);
     expectAnswered(refused);
     beforePaints_->waitForPaintAfter(seen);
+}
+
+double WindowSession::browseUntilShown(const std::filesystem::path& file)
+{
+    const int seen = beforePaints_->count();
+    const auto start = std::chrono::steady_clock::now();
+    browse(file);
+    return std::chrono::duration<double>(beforePaints_->paintAfter(seen) - start).count();
 }
 
 void WindowSession::editBefore()
