@@ -35,15 +35,24 @@ CaseTarget coreTarget(std::size_t size)
     return CaseTarget::ratio(2.0);
 }
 
+constexpr std::size_t kFewIterationsFrom = std::size_t{1} << 30;
+constexpr int kFewIterations = 7;
+
 // Registers a case whose iterations measure pairs, timed by manual time.
 void addPairedCase(const std::string& name, std::size_t size,
                    std::function<void(benchmark::State&, IterationTimes&)> measure)
 {
-    addCase(name, coreTarget(size), [measure = std::move(measure)](benchmark::State& state) {
-        IterationTimes times;
-        measure(state, times);
-        times.report(state);
-    })->UseManualTime();
+    benchmark::internal::Benchmark* const added =
+        addCase(name, coreTarget(size), [measure = std::move(measure)](benchmark::State& state) {
+            IterationTimes times;
+            measure(state, times);
+            times.report(state);
+        })->UseManualTime();
+    // An iteration at 1 GiB takes up to seconds (a save's, with the disk's
+    // speed varying from one to the next): a fixed few of them, so that the
+    // median is never that of one or two, whatever time the others are given.
+    if (size >= kFewIterationsFrom)
+        added->Iterations(kFewIterations);
 }
 
 void expectNoMessage(const testing::FakeControls& controls, const char* what)
