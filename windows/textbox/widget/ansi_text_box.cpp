@@ -51,12 +51,35 @@ std::string_view AnsiTextBox::text() const
     return state_->editor.bytes();
 }
 
+TextSpans AnsiTextBox::spans() const
+{
+    return state_->editor.spans();
+}
+
 void AnsiTextBox::setText(TextBuffer text)
 {
-    TextBoxState& s = *state_;
-    const TextSelection before = s.editor.selection();
-    const bool changed = s.editor.reset(std::move(text));
-    s.view.textReset();
+    const TextSelection before = state_->editor.selection();
+    const bool changed = state_->editor.reset(std::move(text));
+    textReset(before, changed);
+}
+
+TextBuffer AnsiTextBox::takeText()
+{
+    const TextSelection before = state_->editor.selection();
+    const bool changed = state_->editor.size() > 0;
+    TextBuffer taken = state_->editor.take();
+    textReset(before, changed);
+    return taken;
+}
+
+std::size_t AnsiTextBox::bufferRoom() const
+{
+    return state_->editor.bufferRoom();
+}
+
+void AnsiTextBox::textReset(TextSelection before, bool changed)
+{
+    state_->view.textReset();
     if (changed)
         announceTextReset(*this);
     caretChanged(before, {}, {}, CaretTelling::IfMoved);
