@@ -3,6 +3,7 @@
 #include "ansi_text_box.h"
 #include "display_code_page.h"
 #include "password.h"
+#include "screen_reader_notice.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -44,6 +45,8 @@ void WindowControls::setText(CipherBox box, TextBuffer text)
         return;
     case CipherBox::After:
         widgets_.after->setText(std::move(text));
+        // Only a run fills AFTER, while the focus stays on its button.
+        tellScreenReader(*widgets_.window, QStringLiteral("AFTER now holds the result"));
         return;
     }
 }
@@ -51,7 +54,12 @@ void WindowControls::setText(CipherBox box, TextBuffer text)
 void WindowControls::passwordEdited()
 {
     password_ = bytesFromDisplay(widgets_.password->text());
+    const bool held = !password_.empty();
     filterPassword(*this);
+    // The box's own events tell only that mask characters went.
+    if (held && password_.empty())
+        tellScreenReader(*widgets_.window,
+                         QStringLiteral("Password box emptied: it takes numbers only"));
 }
 
 void WindowControls::setRunEnabled(bool enabled)

@@ -4,8 +4,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <private/qaccessiblebridgeutils_p.h>
 
 // The windows as a screen reader finds them through the accessibility layer.
 namespace quorvel {
@@ -51,8 +53,9 @@ TEST_F(ScreenReader, WindowsAreFrames)
     }
 }
 
-// Each button's name is heard once: its frame is a grouping without a name.
-TEST_F(ScreenReader, EachButtonIsHeardOnce)
+// Each frame stop says which button it frames; each button's name is heard
+// once among the controls, the frame being a grouping around that one button.
+TEST_F(ScreenReader, EachFrameNamesItsButtonAndEachButtonIsHeardOnce)
 {
     for (const char* name : {"Form1", "Form2", "Form3"}) {
         QWidget* window = openAfresh(name);
@@ -61,15 +64,21 @@ TEST_F(ScreenReader, EachButtonIsHeardOnce)
         std::map<QString, int> heard;
         int frames = 0;
         for (QAccessibleInterface* iface : found) {
+            if (iface->object() && iface->object()->objectName().startsWith("Picture")) {
+                ++frames;
+                EXPECT_EQ(iface->role(), QAccessible::Grouping) << name;
+                ASSERT_EQ(iface->childCount(), 1) << name;
+                QAccessibleInterface* button = iface->child(0);
+                EXPECT_EQ(button->role(), QAccessible::Button) << name;
+                EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << name;
+                EXPECT_EQ(iface->text(QAccessible::Name), button->text(QAccessible::Name)) << name;
+                EXPECT_FALSE(iface->text(QAccessible::Description).isEmpty()) << name;
+                continue;
+            }
             // (A title or label may say what a button says.)
             if (!iface->text(QAccessible::Name).isEmpty() &&
                 iface->role() != QAccessible::StaticText)
                 ++heard[iface->text(QAccessible::Name)];
-            if (iface->object() && iface->object()->objectName().startsWith("Picture")) {
-                ++frames;
-                EXPECT_EQ(iface->role(), QAccessible::Grouping) << name;
-                EXPECT_EQ(iface->text(QAccessible::Name), "") << name;
-            }
         }
         EXPECT_EQ(frames, QString(name) == "Form1" ? 2 : 4) << name;
         for (const auto& [text, count] : heard)
@@ -88,18 +97,35 @@ TEST_F(ScreenReader, SeparatorsAreSeparators)
     }
 }
 
-// No action at all: the desktop's bridge offers Increase and Decrease for
-// anything with a value interface, and the bar can't be set by the user.
-TEST_F(ScreenReader, TheProgressBarSaysHowFarItIsAndOffersNoAction)
+// A screen reader reads a progress bar by its value. The desktop's bridge
+// offers Increase and Decrease for anything with a value; the bar can't be
+// set by the user, so they fail and leave it as it is.
+TEST_F(ScreenReader, TheProgressBarGivesItsValueAndCantBeSet)
 {
     QWidget* window = openAfresh("Form2");
-    QAccessibleInterface* bar = accessible(child<QWidget>(window, "ProgressBar1"));
+    auto* progress = child<QProgressBar>(window, "ProgressBar1");
+    QAccessibleInterface* bar = accessible(progress);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
-    EXPECT_EQ(bar->valueInterface(), nullptr);
+    QAccessibleValueInterface* value = bar->valueInterface();
+    ASSERT_NE(value, nullptr);
+    progress->setMaximum(2000);
+    for (const int at : {0, 500, 2000}) {
+        progress->setValue(at);
+        EXPECT_EQ(value->currentValue().toInt(), at);
+        EXPECT_EQ(value->maximumValue().toInt(), 2000);
+        EXPECT_EQ(value->minimumValue().toInt(), 0);
+        EXPECT_EQ(bar->text(QAccessible::Value), QStringLiteral("%1%").arg(at / 20));
+    }
+    progress->setValue(500);
+    for (const QString& action : {QAccessibleActionInterface::increaseAction(),
+                                  QAccessibleActionInterface::decreaseAction()}) {
+        EXPECT_FALSE(QAccessibleBridgeUtils::performEffectiveAction(bar, action))
+            << action.toStdString();
+        EXPECT_EQ(progress->value(), 500);
+    }
     QAccessibleActionInterface* actions = bar->actionInterface();
     EXPECT_TRUE(actions == nullptr || actions->actionNames().isEmpty());
-    EXPECT_EQ(bar->text(QAccessible::Value), "0%");
 }
 
 TEST_F(ScreenReader, EveryBoxIsLabelledByWhatNamesItOnScreen)

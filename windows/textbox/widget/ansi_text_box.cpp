@@ -51,10 +51,11 @@ void AnsiTextBox::setText(TextBuffer text)
 {
     TextBoxState& s = *state_;
     const TextSelection before = s.editor.selection();
+    const QString removed = textToBeReplaced(*this);
     const bool changed = s.editor.reset(std::move(text));
     s.view.textReset();
     if (changed)
-        announceTextReset(*this);
+        announceTextReset(*this, removed);
     caretChanged(before, {}, {}, CaretTelling::IfMoved);
     if (changed)
         emit textChanged();
