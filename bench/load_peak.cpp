@@ -1,9 +1,13 @@
 #include "load_peak.h"
 
+#include "bench_case.h"
+#include "fake_controls.h"
 #include "measuring_child.h"
 #include "peak_memory.h"
+#include "text_load.h"
 
-#include <stdexcept>
+#include <cstdio>
+#include <iostream>
 
 namespace quorvel::bench {
 namespace {
@@ -11,36 +15,51 @@ namespace {
 // The text once, and a little for the reading of it.
 constexpr double kAddedLimit = 1.1;
 
-double overSize(std::uint64_t bytes, std::size_t size)
-{
-    return static_cast<double>(bytes) / static_cast<double>(size);
-}
-
 } // namespace
 
-std::vector<TargetRow> loadPeakRows(const std::string& name, const std::filesystem::path& program,
-                                    const std::filesystem::path& file, std::size_t size)
+int loadPeakMain(int argc, char** argv)
 {
-    const CaseTarget target = CaseTarget::ratio(kAddedLimit);
-    try {
-        const ChildFigures peak = runMeasuringChild({program.string(), file.string()},
-                                                    {"loaded", "resident_before", "peak"});
-        const std::uint64_t added = peak.at("peak") - peak.at("resident_before");
-        const std::string detail = formatted("VmHWM %.1f MiB, ", mebibytes(peak.at("peak"))) +
-                                   formatted("%.1f MiB resident before the load, ",
-                                             mebibytes(peak.at("resident_before"))) +
-                                   std::to_string(peak.at("loaded")) + " bytes loaded";
-        const double addedRatio = overSize(added, size);
-        return {
-            TargetRow{name + " (whole process)",
-                      formatted("%.2fx", overSize(peak.at("peak"), size)), "", true, detail},
-            TargetRow{name + " (added by the load)", formatted("%.2fx", addedRatio),
-                      targetText(target), addedRatio <= kAddedLimit,
-                      formatted("%.1f MiB added", mebibytes(added))},
-        };
-    } catch (const std::runtime_error& error) {
-        return {failedRow(name, target, error.what())};
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s %s FILE\n", argv[0], kLoadPeakSwitch.data());
+        return 2;
     }
+    testing::FakeControls controls;
+    const std::uint64_t before = residentBytes();
+    loadTextFile(argv[2], controls);
+    if (!controls.messages.empty()) {
+        std::fprintf(stderr, "%s\n", controls.messages.back().c_str());
+        return 1;
+    }
+    printChildFigures(std::cout, {{"loaded", controls.text(CipherBox::Before).size()},
+                                  {"resident_before", before},
+                                  {"peak", peakResidentBytes()}});
+    return 0;
+}
+
+void registerLoadPeak(SampleFiles& samples, std::size_t size, const std::string& sizeName,
+                      testing::SampleKind breaks)
+{
+    const std::string name =
+        std::string("load peak memory/") + testing::sampleKindName(breaks) + "/" + sizeName;
+    const auto peak = [&samples, size, breaks] {
+        return measureInChild({std::string(kLoadPeakSwitch), samples.file(size, breaks).string()},
+                              {"loaded", "resident_before", "peak"});
+    };
+    addOnce(name + " (whole process)", CaseTarget::none(), [=](benchmark::State& state) {
+        const ChildFigures figures = peak();
+        reportRatio(state, overSize(figures.at("peak"), size),
+                    formatted("VmHWM %.1f MiB, ", mebibytes(figures.at("peak"))) +
+                        formatted("%.1f MiB resident before the load, ",
+                                  mebibytes(figures.at("resident_before"))) +
+                        std::to_string(figures.at("loaded")) + " bytes loaded");
+    });
+    addOnce(name + " (added by the load)", CaseTarget::ratio(kAddedLimit),
+            [=](benchmark::State& state) {
+                const ChildFigures figures = peak();
+                const std::uint64_t added = figures.at("peak") - figures.at("resident_before");
+                reportRatio(state, overSize(added, size),
+                            formatted("%.1f MiB added", mebibytes(added)));
+            });
 }
 
 } // namespace quorvel::bench

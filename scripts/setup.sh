@@ -5,7 +5,10 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 
-bash scripts/install-packages.sh --build libbenchmark-dev desktop-file-utils appstream dpkg-dev file strace python3
+# xvfb, x11-utils, dbus-* and at-spi2-core: the program on a real X display
+# with and without a session bus (tests/desktop/session_bus_test.sh).
+bash scripts/install-packages.sh --build libbenchmark-dev desktop-file-utils appstream dpkg-dev file strace python3 \
+    xvfb x11-utils dbus-x11 dbus-daemon dbus-bin at-spi2-core
 
 # CI sets QUORVEL_WERROR=ON, so that a new warning fails it.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}"

@@ -18,6 +18,10 @@ std::optional<std::string> saveRefusal(const std::filesystem::path& file)
         // A FIFO, socket or device would be replaced by a regular file.
         if (!S_ISREG(info.st_mode))
             return std::string(kReasonNotRegular);
+        // The mode's write bits say the file is read-only for everybody,
+        // root too, whom access() would let through.
+        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return errnoReason(EACCES);
         if (::access(file.c_str(), W_OK) != 0)
             return errnoReason(errno);
         return std::nullopt;

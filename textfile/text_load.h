@@ -9,8 +9,15 @@
 
 namespace quorvel {
 
-// Files larger than this are refused rather than loaded.
-inline constexpr std::uint64_t kMaxLoadBytes = 256ull * 1024 * 1024;
+// What encrypting a file and decrypting it again adds to it at most: the CR
+// LF the load adds to a file that doesn't end in one, and the CR LF of each
+// of the two saves.
+inline constexpr std::uint64_t kRoundTripGrowth = 6;
+
+// Files larger than this are refused rather than loaded, and no larger file
+// is saved: 256 MiB, and room for a round trip, so that a file of 256 MiB
+// loads again at every step of one.
+inline constexpr std::uint64_t kMaxLoadBytes = 256ull * 1024 * 1024 + kRoundTripGrowth;
 
 struct LoadResult
 {

@@ -2,53 +2,85 @@
 
 #include "file_message.h"
 #include "file_path.h"
+#include "output_file.h"
 #include "save_refusal.h"
-
-#include <QSaveFile>
+#include "text_load.h"
 
 namespace quorvel {
 namespace {
 
 constexpr std::string_view kVerb = "Cannot save";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kTooLarge =
+    "the file would be larger than 256 MiB, too large to be opened again";
 
-std::string qtReason(const QSaveFile& file)
+std::optional<SaveFailure> writeAndCommit(OutputFile& out, std::string_view text)
 {
-    const QString reason = file.errorString();
-    return reason.isEmpty() ? std::string("unknown error") : reason.toStdString();
+    if (auto failure = out.write(text))
+        return failure;
+    if (auto failure = out.write(kLineEnd))
+        return failure;
+    return out.commit();
 }
 
-bool writeAll(QSaveFile& out, const char* data, std::size_t size)
+// A new file takes the old one's place once it holds the whole text, so
+// that a failed save leaves the old file whole; where that would lose
+// something the old file has, the text is written into the file itself.
+std::optional<SaveFailure> save(const std::filesystem::path& file, std::string_view text)
 {
-    while (size > 0) {
-        const qint64 written = out.write(data, static_cast<qint64>(size));
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
+    OutputFile::Opened opened = OutputFile::replacement(file);
+    if (opened.file)
+        return writeAndCommit(*opened.file, text);
+    if (!opened.failure.writeInPlace)
+        return opened.failure;
+    opened = OutputFile::inPlace(file, text.size() + kLineEnd.size());
+    if (!opened.file)
+        return opened.failure;
+    return writeAndCommit(*opened.file, text);
+}
+
+// What the file holds after a failure that changed it.
+std::string whatIsLeft(const SaveFailure& failure)
+{
+    switch (failure.left) {
+    case FileLeft::AsItWas:
+        break;
+    case FileLeft::PartOfTheNewText:
+        return "the file now holds only part of the new text";
+    case FileLeft::NewTextThenOldEnd:
+        return "the file now holds the new text followed by the end of the old one";
+    case FileLeft::NewTextMaybeNotKept:
+        return "the file now holds the new text, but the disk may not have kept it";
     }
-    return true;
+    return {};
+}
+
+std::string message(const std::filesystem::path& file, const SaveFailure& failure)
+{
+    std::string reason = failure.reason;
+    if (const std::string left = whatIsLeft(failure); !left.empty()) {
+        if (reason.ends_with('.'))
+            reason.pop_back();
+        reason += "; " + left;
+    }
+    return fileMessage(kVerb, file, reason);
 }
 
 } // namespace
 
 std::optional<std::string> writeTextFile(const std::filesystem::path& file, std::string_view text)
 {
+    // Every file saved can be opened again.
+    if (text.size() + kLineEnd.size() > kMaxLoadBytes)
+        return fileMessage(kVerb, file, kTooLarge);
     if (auto reason = saveRefusal(file))
         return fileMessage(kVerb, file, *reason);
-
-    const std::optional<QString> name = qStringFromPath(file);
-    if (!name)
+    // A name the windows could not show as it is would be a file the user
+    // can't find by the name they read.
+    if (!qStringFromPath(file))
         return fileMessage(kVerb, file, "its name is not valid text in this system's encoding");
-    QSaveFile out(*name);
-    if (!out.open(QIODevice::WriteOnly))
-        return fileMessage(kVerb, file, qtReason(out));
-    if (!writeAll(out, text.data(), text.size()) || !writeAll(out, "\r\n", 2)) {
-        std::string reason = qtReason(out);
-        out.cancelWriting();
-        return fileMessage(kVerb, file, reason);
-    }
-    if (!out.commit())
-        return fileMessage(kVerb, file, qtReason(out));
+    if (auto failure = save(file, text))
+        return message(file, *failure);
     return std::nullopt;
 }
 

@@ -9,9 +9,15 @@
 
 namespace quorvel {
 
-// Writes text followed by CR LF to file, replacing it only once everything
-// is written: on failure an existing file keeps its bytes and no temporary
-// file is left. Returns the message for the user on failure.
+// Writes text followed by CR LF to file. A file that exists is replaced only
+// once everything is written and on the disk, by a new file that has its
+// owner, group, permissions and attributes, so that on failure it keeps its
+// bytes and no temporary file is left; where such a file can't take its
+// place without losing something (the folder takes no new file, the file
+// has other hard links, its owner or attributes can't be carried over), the
+// text is written into the file itself, and a failure part-way says so. A
+// symbolic link stays a link: the file it leads to gets the text. Returns
+// the message for the user on failure.
 std::optional<std::string> writeTextFile(const std::filesystem::path& file, std::string_view text);
 
 // Saves txtAfter to file, or says plainly why it could not.

@@ -1,5 +1,7 @@
 #include "application_start.h"
 
+#include "session_bus.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -40,6 +42,7 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
+    keepFromLaunchingASessionBus();
     const QtMessageHandler previous = qInstallMessageHandler(holdStartMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -5,7 +5,8 @@
 
 namespace quorvel {
 
-// Makes the program's QApplication. When no window system can be reached
+// Makes the program's QApplication, which starts no D-Bus session bus of its
+// own (session_bus.h). When no window system can be reached
 // (no display, or one that refuses the connection), Qt would print its own
 // messages and abort; this prints one plain line saying so and ends the
 // program with exit status 1 instead. Qt's other start-up messages are

@@ -19,13 +19,15 @@ void printChildFigures(std::ostream& out, const ChildFigures& figures)
     out << std::endl;
 }
 
-ChildFigures runMeasuringChild(std::vector<std::string> arguments,
-                               const std::vector<std::string>& expected)
+ChildFigures measureInChild(const std::vector<std::string>& arguments,
+                            const std::vector<std::string>& expected)
 {
-    const std::string program = arguments.front();
-    const testing::ProgramRun run = testing::runProgram(std::move(arguments));
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> command{program};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const testing::ProgramRun run = testing::runProgram(std::move(command));
     if (!run.succeeded)
-        throw std::runtime_error(program + " failed: " + run.output);
+        throw std::runtime_error(program + " " + arguments.front() + " failed: " + run.output);
     ChildFigures figures;
     std::istringstream words(run.output);
     for (std::string word; words >> word;) {
@@ -42,11 +44,6 @@ ChildFigures runMeasuringChild(std::vector<std::string> arguments,
         if (!figures.contains(name))
             throw std::runtime_error(program + " did not say " + name + ": " + run.output);
     return figures;
-}
-
-std::string thisProgram()
-{
-    return std::filesystem::read_symlink("/proc/self/exe").string();
 }
 
 } // namespace quorvel::bench

@@ -15,13 +15,11 @@ using ChildFigures = std::map<std::string, std::uint64_t>;
 
 void printChildFigures(std::ostream& out, const ChildFigures& figures);
 
-// Runs the program arguments[0] names and reads its figures. Throws
+// Runs this program again with arguments (the first of them the switch that
+// makes it a measuring child) and reads its figures. Throws
 // std::runtime_error, with what the child printed, when it fails or leaves
 // out one of the expected figures.
-ChildFigures runMeasuringChild(std::vector<std::string> arguments,
-                               const std::vector<std::string>& expected);
-
-// The path of this program, to run it again as a measuring child.
-std::string thisProgram();
+ChildFigures measureInChild(const std::vector<std::string>& arguments,
+                            const std::vector<std::string>& expected);
 
 } // namespace quorvel::bench

@@ -39,4 +39,9 @@ double mebibytes(std::uint64_t bytes)
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
+double overSize(std::uint64_t bytes, std::size_t size)
+{
+    return static_cast<double>(bytes) / static_cast<double>(size);
+}
+
 } // namespace quorvel::bench

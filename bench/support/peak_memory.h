@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace quorvel::bench {
@@ -14,5 +15,8 @@ std::uint64_t residentBytes();
 
 // bytes in MiB, as the memory figures are printed.
 double mebibytes(std::uint64_t bytes);
+
+// bytes over the size of the text they were held for.
+double overSize(std::uint64_t bytes, std::size_t size);
 
 } // namespace quorvel::bench

@@ -1,8 +1,9 @@
 #include "set_text_cases.h"
 
-#include "alternating_pair.h"
+#include "bench_case.h"
 #include "box_moves.h"
 #include "box_texts.h"
+#include "iteration_times.h"
 #include "plain_buffer.h"
 #include "shown_box.h"
 
@@ -18,14 +19,14 @@ constexpr int kIterations = 10;
 
 // The box is emptied and the copy made before each timed setText, so that
 // the comparison with the old text and the copy are not in its time.
-void newText(benchmark::State& state, ShownBox& shown, const AnsiText& sample, PairedTimes& times)
+void newText(benchmark::State& state, ShownBox& shown, const AnsiText& sample,
+             IterationTimes& times)
 {
     PlainBuffer copied{std::make_unique_for_overwrite<char[]>(sample.size()), sample.size()};
-    AlternatingPair pair(times);
     for (auto _ : state) {
         shown.box().setText({});
         TextBuffer copy(sample);
-        pair.run(
+        times.addPair(
             state, [&] { shown.show(std::move(copy)); },
             [&] {
                 std::memcpy(copied.bytes.get(), sample.data(), sample.size());
@@ -34,14 +35,14 @@ void newText(benchmark::State& state, ShownBox& shown, const AnsiText& sample, P
     }
 }
 
-void sameText(benchmark::State& state, ShownBox& shown, const AnsiText& sample, PairedTimes& times)
+void sameText(benchmark::State& state, ShownBox& shown, const AnsiText& sample,
+              IterationTimes& times)
 {
     const AnsiText other = sample;
     shown.show(sample);
-    AlternatingPair pair(times);
     for (auto _ : state) {
         TextBuffer copy(sample);
-        pair.run(
+        times.addPair(
             state, [&] { shown.show(std::move(copy)); },
             [&] {
                 if (std::memcmp(other.data(), sample.data(), sample.size()) != 0)
@@ -50,36 +51,30 @@ void sameText(benchmark::State& state, ShownBox& shown, const AnsiText& sample, 
     }
 }
 
-using TextCase = void (*)(benchmark::State&, ShownBox&, const AnsiText&, PairedTimes&);
+using TextCase = void (*)(benchmark::State&, ShownBox&, const AnsiText&, IterationTimes&);
 
-void registerCase(const std::string& name, BoxText text, TextCase measure, SampleFiles& samples,
-                  CaseResults& results)
+void registerCase(const std::string& name, BoxText text, TextCase measure, SampleFiles& samples)
 {
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [=, &samples, &results](benchmark::State& state) {
-                                     try {
-                                         const AnsiText& sample = samples.text(kSize, text.kind);
-                                         ShownBox shown(text.mode);
-                                         measure(state, shown, sample,
-                                                 results.times(name, CaseTarget::none()));
-                                     } catch (const std::exception& error) {
-                                         results.fail(name, CaseTarget::none(), error.what());
-                                         state.SkipWithError(error.what());
-                                     }
-                                 })
+    addCase(name, CaseTarget::none(),
+            [=, &samples](benchmark::State& state) {
+                const AnsiText& sample = samples.text(kSize, text.kind);
+                ShownBox shown(text.mode);
+                IterationTimes times;
+                measure(state, shown, sample, times);
+                times.report(state);
+            })
         ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
         ->Iterations(kIterations);
 }
 
 } // namespace
 
-void registerSetTextCases(SampleFiles& samples, CaseResults& results)
+void registerSetTextCases(SampleFiles& samples)
 {
     for (const BoxText& text : kBoxTexts)
-        registerCase("set text+paint/" + text.name() + "/100MiB", text, newText, samples, results);
+        registerCase("set text+paint/" + text.name() + "/100MiB", text, newText, samples);
     registerCase("set same text+paint/" + kBoxTexts[0].name() + "/100MiB", kBoxTexts[0], sameText,
-                 samples, results);
+                 samples);
 }
 
 } // namespace quorvel::bench

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "case_results.h"
 #include "sample_files.h"
 
 namespace quorvel::bench {
@@ -8,6 +7,6 @@ namespace quorvel::bench {
 // Shown for information: a new text put into a box and painted, beside
 // copying its bytes once; and the same text put in again, beside comparing
 // two equal copies of it, which is what the box's check for a change costs.
-void registerSetTextCases(SampleFiles& samples, CaseResults& results);
+void registerSetTextCases(SampleFiles& samples);
 
 } // namespace quorvel::bench

@@ -4,7 +4,8 @@
 // 256 MiB, timed from the input to the end of the repaint; and the memory of
 // the whole path at 100 MB and of the window at start, each in a fresh
 // process. Ends with a table of every figure against its target and exits
-// with 1 when any missed. --no-memory leaves out the memory rows.
+// with 1 when any missed. Run with --peak-path or --empty-window it is
+// instead a measuring child of itself, in a process of its own.
 //
 // glibc hands a freed block of up to 32 MiB back to the next request once a
 // block that size was freed, but maps fresh pages for larger ones; so the
@@ -14,20 +15,17 @@
 // the first Browse of a new process. The memory is measured with the
 // allocator as the program has it.
 
-#include "benchmark_arguments.h"
-#include "case_results.h"
-#include "move_timing.h"
+#include "bench_case.h"
 #include "path_peak.h"
 #include "program_look.h"
 #include "sample_files.h"
 #include "step_bench.h"
-#include "target_table.h"
 #include "window_moves.h"
 #include "window_names.h"
 
 #include <QApplication>
 #include <QStandardPaths>
-#include <benchmark/benchmark.h>
+#include <algorithm>
 #include <iostream>
 #include <malloc.h>
 #include <string>
@@ -104,36 +102,33 @@ int emptyWindowMain(int argc, char** argv)
     return runEmptyWindowHere();
 }
 
+// Removes the switch from the command line; says whether it was there.
+bool takeSwitch(int& argc, char** argv, std::string_view name)
+{
+    char** const end = argv + argc;
+    char** const found = std::find(argv + 1, end, name);
+    if (found == end)
+        return false;
+    std::rotate(found, found + 1, end);
+    --argc;
+    return true;
+}
+
 int benchmarksMain(int argc, char** argv)
 {
-    TargetTable table("Quorvel windows");
-    BenchmarkArguments arguments(argc, argv);
-    const bool measureMemory = !arguments.take("--no-memory");
     // A fixed threshold also turns off glibc's raising of it.
-    if (!arguments.take("--reused-heap"))
+    if (!takeSwitch(argc, argv, "--reused-heap"))
         ::mallopt(M_MMAP_THRESHOLD, kFreshPagesAbove);
 
     prepareQt();
-    QApplication application(arguments.count(), arguments.values());
+    QApplication application(argc, argv);
     lookAsTheProgram(application);
-    benchmark::Initialize(&arguments.count(), arguments.values());
-    if (benchmark::ReportUnrecognizedArguments(arguments.count(), arguments.values()))
-        return 2;
 
     SampleFiles samples(kTextShape);
-    CaseResults steps;
-    MoveResults moves;
-    registerStepBenchmarks(samples, steps, kSizes);
-    registerWindowMoves(samples, moves);
-    benchmark::RunSpecifiedBenchmarks();
-
-    table.add(steps.rows());
-    table.add(moves.rows());
-    if (measureMemory)
-        table.add(memoryRows(samples, kLargeSize.bytes, kLargeSize.name));
-    const bool allMet = table.print(std::cout);
-    benchmark::Shutdown();
-    return allMet ? 0 : 1;
+    registerStepBenchmarks(samples, kSizes);
+    registerWindowMoves(samples);
+    registerMemoryCases(samples, kLargeSize.bytes, kLargeSize.name);
+    return runCases("Quorvel windows", argc, argv);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "path_peak.h"
 
+#include "bench_case.h"
 #include "measuring_child.h"
 #include "peak_memory.h"
 #include "program_windows.h"
@@ -22,14 +23,27 @@ constexpr double kAddedLimit = 2.2;
 constexpr double kStartLimit = 1.3;
 constexpr const char* kPassword = "170";
 
-double overSize(std::uint64_t bytes, std::size_t size)
-{
-    return static_cast<double>(bytes) / static_cast<double>(size);
-}
-
 std::string mib(std::uint64_t bytes)
 {
     return formatted("%.1f MiB", mebibytes(bytes));
+}
+
+// The figures of one whole path in a child: the window, Browse, Run, Save.
+ChildFigures pathPeak(SampleFiles& samples, CipherWindowKind kind, testing::SampleKind breaks,
+                      std::size_t size)
+{
+    const std::filesystem::path saved = samples.scratchPath("peak-saved.txt");
+    const ChildFigures figures =
+        measureInChild({std::string(kPeakPathSwitch), windowName(kind),
+                        samples.file(size, breaks).string(), saved.string()},
+                       {"resident_before", "peak_before", "peak", "saved"});
+    std::filesystem::remove(saved);
+    return figures;
+}
+
+ChildFigures emptyWindow()
+{
+    return measureInChild({std::string(kEmptyWindowSwitch)}, {"resident", "peak"});
 }
 
 } // namespace
@@ -70,56 +84,42 @@ int runEmptyWindowHere()
     return 0;
 }
 
-std::vector<TargetRow> memoryRows(SampleFiles& samples, std::size_t size, const char* sizeName)
+void registerMemoryCases(SampleFiles& samples, std::size_t size, const char* sizeName)
 {
-    const CaseTarget added = CaseTarget::ratio(kAddedLimit);
-    const CaseTarget start = CaseTarget::ratio(kStartLimit);
-    std::vector<TargetRow> rows;
-    ChildFigures empty;
-    try {
-        empty = runMeasuringChild({thisProgram(), std::string(kEmptyWindowSwitch)},
-                                  {"resident", "peak"});
-    } catch (const std::exception& error) {
-        rows.push_back(failedRow("memory at start", start, error.what()));
-    }
     for (const CipherWindowKind kind : {CipherWindowKind::Encrypt, CipherWindowKind::Decrypt})
         for (const testing::SampleKind breaks :
              {testing::SampleKind::Lines, testing::SampleKind::OneLine}) {
             const std::string name = std::string("peak memory/") + windowName(kind) + "/" +
                                      testing::sampleKindName(breaks) + "/" + sizeName;
-            try {
-                const std::filesystem::path saved = samples.scratchPath("peak-saved.txt");
-                const ChildFigures peak = runMeasuringChild(
-                    {thisProgram(), std::string(kPeakPathSwitch), windowName(kind),
-                     samples.file(size, breaks).string(), saved.string()},
-                    {"resident_before", "peak_before", "peak", "saved"});
-                std::filesystem::remove(saved);
-                const std::uint64_t before = peak.at("resident_before");
-                const double addedRatio = overSize(peak.at("peak") - before, size);
-                rows.push_back(TargetRow{name + " (whole process)",
-                                         formatted("%.2fx", overSize(peak.at("peak"), size)), "",
-                                         true,
-                                         "VmHWM " + mib(peak.at("peak")) + "; saved " +
-                                             std::to_string(peak.at("saved")) + " bytes"});
-                rows.push_back(TargetRow{name + " (added by the path)",
-                                         formatted("%.2fx", addedRatio), targetText(added),
-                                         addedRatio <= kAddedLimit,
-                                         "VmHWM less " + mib(before) + " resident before Browse"});
-                if (breaks != testing::SampleKind::Lines || empty.empty())
-                    continue;
-                const double startRatio =
-                    static_cast<double>(before) / static_cast<double>(empty.at("resident"));
-                rows.push_back(TargetRow{
-                    std::string("memory at start/") + windowName(kind) + " beside an empty window",
-                    formatted("%.2fx", startRatio), targetText(start), startRatio <= kStartLimit,
-                    mib(before) + " resident before Browse (VmHWM " + mib(peak.at("peak_before")) +
-                        ") vs " + mib(empty.at("resident")) + " (VmHWM " + mib(empty.at("peak")) +
-                        ") for one empty Qt window"});
-            } catch (const std::exception& error) {
-                rows.push_back(failedRow(name, added, error.what()));
-            }
+            addOnce(name + " (whole process)", CaseTarget::none(),
+                    [=, &samples](benchmark::State& state) {
+                        const ChildFigures peak = pathPeak(samples, kind, breaks, size);
+                        reportRatio(state, overSize(peak.at("peak"), size),
+                                    "VmHWM " + mib(peak.at("peak")) + "; saved " +
+                                        std::to_string(peak.at("saved")) + " bytes");
+                    });
+            addOnce(name + " (added by the path)", CaseTarget::ratio(kAddedLimit),
+                    [=, &samples](benchmark::State& state) {
+                        const ChildFigures peak = pathPeak(samples, kind, breaks, size);
+                        const std::uint64_t before = peak.at("resident_before");
+                        reportRatio(state, overSize(peak.at("peak") - before, size),
+                                    "VmHWM less " + mib(before) + " resident before Browse");
+                    });
+            if (breaks != testing::SampleKind::Lines)
+                continue;
+            addOnce(std::string("memory at start/") + windowName(kind) + " beside an empty window",
+                    CaseTarget::ratio(kStartLimit), [=, &samples](benchmark::State& state) {
+                        const ChildFigures peak = pathPeak(samples, kind, breaks, size);
+                        const ChildFigures empty = emptyWindow();
+                        const std::uint64_t before = peak.at("resident_before");
+                        reportRatio(
+                            state,
+                            static_cast<double>(before) / static_cast<double>(empty.at("resident")),
+                            mib(before) + " resident before Browse (VmHWM " +
+                                mib(peak.at("peak_before")) + ") vs " + mib(empty.at("resident")) +
+                                " (VmHWM " + mib(empty.at("peak")) + ") for one empty Qt window");
+                    });
         }
-    return rows;
 }
 
 } // namespace quorvel::bench

@@ -2,11 +2,9 @@
 
 #include "navigation.h"
 #include "sample_files.h"
-#include "target_table.h"
 
 #include <filesystem>
 #include <string_view>
-#include <vector>
 
 namespace quorvel::bench {
 
@@ -30,6 +28,6 @@ int runEmptyWindowHere();
 // information) and less what the window had resident before Browse (held to
 // 2.2x the file); and what the window has resident before Browse beside an
 // empty Qt window (held to 1.3x).
-std::vector<TargetRow> memoryRows(SampleFiles& samples, std::size_t size, const char* sizeName);
+void registerMemoryCases(SampleFiles& samples, std::size_t size, const char* sizeName);
 
 } // namespace quorvel::bench

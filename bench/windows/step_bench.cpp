@@ -1,7 +1,8 @@
 #include "step_bench.h"
 
-#include "alternating_pair.h"
 #include "ansi_text_box.h"
+#include "bench_case.h"
+#include "iteration_times.h"
 #include "plain_file_io.h"
 #include "process_io.h"
 #include "window_names.h"
@@ -132,16 +133,15 @@ struct StepContext
     SampleFiles& samples;
     std::filesystem::path file;
     std::size_t expected;
-    PairedTimes& times;
+    IterationTimes times = {};
     std::uint64_t writtenBesidesText = 0;
 };
 
 void measureBrowse(benchmark::State& state, StepContext& c)
 {
-    AlternatingPair pair(c.times);
     for (auto _ : state) {
         const std::uint64_t writtenBefore = bytesWrittenToFiles();
-        pair.run(
+        c.times.addPair(
             state, [&] { c.session.browse(c.file); },
             [&] {
                 if (c.scripted) {
@@ -168,13 +168,12 @@ void measureRun(benchmark::State& state, StepContext& c, bool sameOutput)
         c.session.typePassword(QString::fromLatin1(kPasswords[0].typed));
         c.session.run();
     }
-    AlternatingPair pair(c.times);
     for (auto _ : state) {
         const Password& password = kPasswords[sameOutput ? 0 : turn++ % 2];
         c.session.browse(c.file);
         c.session.typePassword(QString::fromLatin1(password.typed));
         const std::string_view input = c.session.before().text();
-        pair.run(
+        c.times.addPair(
             state, [&] { c.session.run(); },
             [&] {
                 const PlainBuffer copy = xorCopy(input, password.key);
@@ -200,13 +199,12 @@ void measureSave(benchmark::State& state, StepContext& c)
         loadAndRun(*c.scripted, c.file, c.expected);
     const std::filesystem::path saved = c.samples.scratchPath("saved.txt");
     const std::filesystem::path plain = c.samples.scratchPath("plain.txt");
-    AlternatingPair pair(c.times);
     for (auto _ : state) {
         removeFile(saved);
         removeFile(plain);
         const std::string_view output = c.session.after().text();
         const std::uint64_t writtenBefore = bytesWrittenToFiles();
-        pair.run(
+        c.times.addPair(
             state, [&] { c.session.save(saved); },
             [&] {
                 if (c.scripted)
@@ -227,52 +225,33 @@ void measureSave(benchmark::State& state, StepContext& c)
 // For a step through Qt's dialog: what the dialog itself adds.
 std::string dialogCost(const StepContext& c, benchmark::IterationCount iterations)
 {
-    const CaseFigures figures = c.times.figures();
-    return formatted("; the dialog itself %+.1f ms", figures.medianMs - figures.baselineMedianMs) +
+    return formatted("; the dialog itself %+.1f ms",
+                     c.times.medianMs() - c.times.baselineMedianMs()) +
            formatted(" and %.0f bytes of files written a step besides the texts",
                      static_cast<double>(c.writtenBesidesText) / static_cast<double>(iterations));
 }
 
-void runStepCase(benchmark::State& state, const StepCase& c, SampleFiles& samples,
-                 CaseResults& results)
+void measureStep(benchmark::State& state, const StepCase& c, SampleFiles& samples)
 {
-    const std::string name = c.name();
-    PairedTimes& times = results.times(name, c.target());
-    try {
-        WindowSession session(c.kind, c.user);
-        std::unique_ptr<WindowSession> scripted;
-        if (c.user == DialogUser::AtQtDialog)
-            scripted = std::make_unique<WindowSession>(c.kind);
-        StepContext context{session,
-                            scripted.get(),
-                            samples,
-                            samples.file(c.size.bytes, c.breaks),
-                            loadedSize(c.size.bytes, c.breaks),
-                            times};
-        switch (c.step) {
-        case Step::Browse:
-            measureBrowse(state, context);
-            break;
-        case Step::Run:
-        case Step::RunToSameOutput:
-            measureRun(state, context, c.step == Step::RunToSameOutput);
-            break;
-        case Step::Save:
-            measureSave(state, context);
-            break;
-        }
-        if (scripted)
-            results.note(name, dialogCost(context, state.iterations()));
-    } catch (const std::exception& error) {
-        results.fail(name, c.target(), error.what());
-        state.SkipWithError(error.what());
-        return;
+    WindowSession session(c.kind, c.user);
+    std::unique_ptr<WindowSession> scripted;
+    if (c.user == DialogUser::AtQtDialog)
+        scripted = std::make_unique<WindowSession>(c.kind);
+    StepContext context{session, scripted.get(), samples, samples.file(c.size.bytes, c.breaks),
+                        loadedSize(c.size.bytes, c.breaks)};
+    switch (c.step) {
+    case Step::Browse:
+        measureBrowse(state, context);
+        break;
+    case Step::Run:
+    case Step::RunToSameOutput:
+        measureRun(state, context, c.step == Step::RunToSameOutput);
+        break;
+    case Step::Save:
+        measureSave(state, context);
+        break;
     }
-    const CaseFigures figures = times.figures();
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(c.size.bytes));
-    state.counters["median_ms"] = figures.medianMs;
-    state.counters["baseline_ms"] = figures.baselineMedianMs;
-    state.counters["ratio"] = figures.ratio;
+    context.times.report(state, scripted ? dialogCost(context, state.iterations()) : "");
 }
 
 // Browse and Save of Form2 through Qt's own dialog, at the sizes from 10 MB.
@@ -289,8 +268,7 @@ std::vector<StepCase> qtDialogCases(std::span<const TextSize> sizes)
 
 } // namespace
 
-void registerStepBenchmarks(SampleFiles& samples, CaseResults& results,
-                            std::span<const TextSize> sizes)
+void registerStepBenchmarks(SampleFiles& samples, std::span<const TextSize> sizes)
 {
     std::vector<StepCase> cases;
     for (const Step step : {Step::Browse, Step::Run, Step::Save})
@@ -306,12 +284,9 @@ void registerStepBenchmarks(SampleFiles& samples, CaseResults& results,
     cases.insert(cases.end(), throughQtDialog.begin(), throughQtDialog.end());
 
     for (const StepCase& c : cases)
-        benchmark::RegisterBenchmark(c.name().c_str(),
-                                     [c, &samples, &results](benchmark::State& state) {
-                                         runStepCase(state, c, samples, results);
-                                     })
+        addCase(c.name(), c.target(),
+                [c, &samples](benchmark::State& state) { measureStep(state, c, samples); })
             ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
             ->Iterations(c.size.iterations);
 }
 

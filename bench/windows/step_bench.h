@@ -1,6 +1,5 @@
 #pragma once
 
-#include "case_results.h"
 #include "sample_files.h"
 
 #include <cstddef>
@@ -21,7 +20,6 @@ struct TextSize
 // target; for information, a run whose output equals what txtAfter holds,
 // and Browse and Save through Qt's own dialog beside the same step with the
 // scripted one.
-void registerStepBenchmarks(SampleFiles& samples, CaseResults& results,
-                            std::span<const TextSize> sizes);
+void registerStepBenchmarks(SampleFiles& samples, std::span<const TextSize> sizes);
 
 } // namespace quorvel::bench

@@ -1,6 +1,7 @@
 #include "window_moves.h"
 
 #include "cipher_window_differences.h"
+#include "move_timing.h"
 #include "window_names.h"
 #include "window_session.h"
 
@@ -35,13 +36,12 @@ constexpr WindowBox kWindowBoxes[] = {
     {CipherWindowKind::Encrypt, true, testing::SampleKind::Lines},
 };
 
-void measure(const WindowBox& where, const BoxMove& move, const std::filesystem::path& file,
-             MoveTimes& times)
+void measure(benchmark::State& state, const WindowBox& where, const BoxMove& move,
+             const std::filesystem::path& file)
 {
     WindowSession session(where.kind);
     if (!where.after) {
-        timeMove(session.moved(session.before(), [&] { session.browse(file); }), move, MoveRuns{},
-                 times);
+        timeMove(state, session.moved(session.before(), [&] { session.browse(file); }), move);
         return;
     }
     const auto loadAndRun = [&] {
@@ -49,24 +49,20 @@ void measure(const WindowBox& where, const BoxMove& move, const std::filesystem:
         session.typePassword(QStringLiteral("170"));
         session.run();
     };
-    timeMove(session.moved(session.after(), loadAndRun), move, MoveRuns{}, times);
+    timeMove(state, session.moved(session.after(), loadAndRun), move);
 }
 
 } // namespace
 
-void registerWindowMoves(SampleFiles& samples, MoveResults& results)
+void registerWindowMoves(SampleFiles& samples)
 {
     for (const MoveSize& size : kMoveSizes)
         for (const WindowBox& where : kWindowBoxes)
-            for (const BoxMove& move : movesFor(where.mode())) {
-                const std::string name =
-                    std::string(move.name) + "/" + where.name() + "/" + size.name;
-                registerMoveCase(name, [=, &samples, &results](benchmark::State& state) {
-                    results.record(state, name, [&](MoveTimes& times) {
-                        measure(where, move, samples.file(size.bytes, where.file), times);
-                    });
-                });
-            }
+            for (const BoxMove& move : movesFor(where.mode()))
+                addOnce(std::string(move.name) + "/" + where.name() + "/" + size.name, kMoveTarget,
+                        [=, &samples](benchmark::State& state) {
+                            measure(state, where, move, samples.file(size.bytes, where.file));
+                        });
 }
 
 } // namespace quorvel::bench

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "move_timing.h"
 #include "sample_files.h"
 
 namespace quorvel::bench {
 
 // Every move in the boxes of the real windows, at every size in kMoveSizes,
-// each against kMoveLimitMs: txtBEfore of both windows holding a file with
+// each held to kMoveTarget: txtBEfore of both windows holding a file with
 // and without line breaks, and txtAfter of both after a run (a multi-line
 // box in Form3, a single-line one in Form2).
-void registerWindowMoves(SampleFiles& samples, MoveResults& results);
+void registerWindowMoves(SampleFiles& samples);
 
 } // namespace quorvel::bench

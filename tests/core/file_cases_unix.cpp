@@ -29,6 +29,15 @@ std::vector<FileCase> systemSaveFailures()
         FileCase{"name_not_valid_utf8",
                  [](const ScratchFolder& d) { return d.path() / "out\xFF.txt"; },
                  "Cannot save out\xFF.txt: its name is not valid text in this system's encoding."},
+        // Read-only for everybody, root too, whom the system would let write it.
+        FileCase{"over_a_read_only_file",
+                 [](const ScratchFolder& d) {
+                     const auto file = d.write("out.txt", "the old contents\r\n");
+                     std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::group_read);
+                     return file;
+                 },
+                 "Cannot save out.txt: Permission denied."},
     };
 }
 

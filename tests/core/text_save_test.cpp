@@ -1,6 +1,7 @@
 #include "fake_controls.h"
 #include "file_cases.h"
 #include "scratch_folder.h"
+#include "text_load.h"
 #include "text_save.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,39 @@ TEST(Save, SavingTwiceKeepsOnlyTheSecondText)
     controls.setText(CipherBox::After, "short");
     saveTextFile(dir.path() / "out.txt", controls);
     EXPECT_EQ(readBytes(dir.path() / "out.txt"), "short\r\n");
+}
+
+// A file of 256 MiB less one byte: the load adds a CR LF, the encrypted
+// save another, the decrypted save one more. Every file saved loads again.
+TEST(Save, AFileAtTheLimitEncryptedAndDecryptedLoadsAtEveryStep)
+{
+    ScratchFolder dir;
+    const auto original = dir.write("original.txt", "");
+    std::filesystem::resize_file(original, 256ull * 1024 * 1024 - 1);
+    std::filesystem::path file = original;
+    for (const char* saved : {"encrypted.txt", "decrypted.txt"}) {
+        LoadResult loaded = readTextFile(file);
+        ASSERT_TRUE(loaded.ok()) << loaded.error;
+        file = dir.path() / saved;
+        const auto message = writeTextFile(file, loaded.text.view());
+        ASSERT_FALSE(message.has_value()) << *message;
+    }
+    EXPECT_EQ(std::filesystem::file_size(file), 256ull * 1024 * 1024 + 5);
+    const LoadResult last = readTextFile(file);
+    ASSERT_TRUE(last.ok()) << last.error;
+    EXPECT_EQ(last.text.size(), 256ull * 1024 * 1024 + 5);
+}
+
+TEST(Save, AFileTooLargeToLoadAgainIsRefusedBeforeAnythingIsWritten)
+{
+    ScratchFolder dir;
+    const std::string text(kMaxLoadBytes - 1, 'x'); // and the CR LF: one byte too many
+    EXPECT_EQ(writeTextFile(dir.path() / "big.txt", text),
+              "Cannot save big.txt: the file would be larger than 256 MiB, too large to be "
+              "opened again.");
+    EXPECT_TRUE(dir.entries().empty());
+    EXPECT_FALSE(writeTextFile(dir.path() / "big.txt", std::string_view(text).substr(1)));
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "big.txt"), kMaxLoadBytes);
 }
 
 class SaveFailures : public ::testing::TestWithParam<FileCase>

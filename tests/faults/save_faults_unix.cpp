@@ -87,17 +87,6 @@ std::vector<SaveFault> systemSaveFaults()
                       return folder(d, "locked", kReadOnlyFolder) / "out.txt";
                   },
                   "Cannot save out.txt: Permission denied."},
-        // The file could be written in place, but not replaced whole: the
-        // save is refused rather than risk a half-written file.
-        SaveFault{"over_a_writable_file_in_a_folder_not_writable", SaveRunner::UnprivilegedUser,
-                  [](const ScratchFolder& d) {
-                      openToOthers(d);
-                      const fs::path locked = folder(d, "locked", perms::owner_all);
-                      const fs::path target = file(d, "locked/open.txt", perms::all);
-                      fs::permissions(locked, kReadOnlyFolder);
-                      return target;
-                  },
-                  "Cannot save open.txt: Permission denied."},
         // Anybody may add files to the folder, so the file could be replaced
         // by renaming over it; it must not be, since nobody may write it.
         SaveFault{"over_a_read_only_file_in_a_shared_folder", SaveRunner::UnprivilegedUser,
@@ -105,6 +94,14 @@ std::vector<SaveFault> systemSaveFaults()
                       openToOthers(d);
                       folder(d, "shared", perms::all);
                       return file(d, "shared/theirs.txt",
+                                  perms::owner_read | perms::group_read | perms::others_read);
+                  },
+                  "Cannot save theirs.txt: Permission denied."},
+        // Read-only for everybody: refused for root too, whom the system
+        // would let write it.
+        SaveFault{"over_a_read_only_file", SaveRunner::ThisProcess,
+                  [](const ScratchFolder& d) {
+                      return file(d, "theirs.txt",
                                   perms::owner_read | perms::group_read | perms::others_read);
                   },
                   "Cannot save theirs.txt: Permission denied."},

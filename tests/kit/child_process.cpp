@@ -4,8 +4,10 @@
 #include <csignal>
 #include <cstring>
 #include <grp.h>
+#include <sched.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,6 +108,23 @@ std::string runAsUnprivilegedUser(const std::function<std::string()>& work)
                 return true;
             return ::setgroups(0, nullptr) == 0 && ::setgid(kUnprivilegedId) == 0 &&
                    ::setuid(kUnprivilegedId) == 0;
+        },
+        work);
+}
+
+std::string runOnSmallFileSystem(const std::filesystem::path& folder, std::size_t size,
+                                 const std::function<std::string()>& work)
+{
+    return runInChild(
+        [&folder, size] {
+            // A mount table of the child's own, from which nothing reaches
+            // the rest of the system.
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                return false;
+            const std::string options = "size=" + std::to_string(size) + ",mode=0755";
+            return ::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                           options.c_str()) == 0;
         },
         work);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <sys/resource.h>
@@ -25,6 +27,12 @@ std::string runWithFileSizeLimit(rlim_t limit, const std::function<std::string()
 // ... in a child that has given up root, so that file permissions apply as
 // they do to every user.
 std::string runAsUnprivilegedUser(const std::function<std::string()>& work);
+
+// ... in a child that sees a file system of its own, size bytes large (a
+// tmpfs), on folder: nobody else sees it, and it goes with the child.
+// Mounting it takes root; elsewhere the child can't be prepared.
+std::string runOnSmallFileSystem(const std::filesystem::path& folder, std::size_t size,
+                                 const std::function<std::string()>& work);
 
 // The uid and gid runAsUnprivilegedUser takes on when started as root.
 inline constexpr unsigned kUnprivilegedId = 65534;

@@ -64,8 +64,7 @@ void deliver(AnsiTextBox& box, const BoxInput& input);
 std::size_t farDownPosition(std::size_t size);
 std::size_t startPosition(MoveStart start, std::size_t size);
 
-// The text sizes the moves are measured at, and the time every move must
-// stay under, from the input to the end of the box's repaint.
+// The text sizes the moves are measured at.
 struct MoveSize
 {
     std::size_t bytes;
@@ -74,6 +73,5 @@ struct MoveSize
 inline constexpr std::size_t kMebibyte = 1024 * 1024;
 inline constexpr MoveSize kMoveSizes[] = {
     {10 * kMebibyte, "10MiB"}, {100 * kMebibyte, "100MiB"}, {256 * kMebibyte, "256MiB"}};
-inline constexpr double kMoveLimitMs = 5;
 
 } // namespace quorvel::bench

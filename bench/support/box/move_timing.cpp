@@ -1,7 +1,7 @@
 #include "move_timing.h"
 
+#include "iteration_times.h"
 #include "program_windows.h"
-#include "seconds_taken.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -58,75 +58,28 @@ void prepareFirstTime(const MovedBox& target, const BoxMove& move)
         withRepaint(target, [&] { deliver(target.box, move.back); });
 }
 
-std::string seriesText(const char* what, const CaseFigures& figures)
-{
-    return std::string(what) + formatted(" median %.3f ms", figures.medianMs) +
-           formatted(", max %.3f ms", figures.maxMs) + " of " + std::to_string(figures.iterations);
-}
+// How often a move is timed on a fresh text, and then on the same text.
+constexpr int kFirstTimes = 5;
+constexpr int kRepetitions = 40;
 
 } // namespace
 
-void timeMove(const MovedBox& target, const BoxMove& move, MoveRuns runs, MoveTimes& times)
+void timeMove(benchmark::State& state, const MovedBox& target, const BoxMove& move)
 {
-    for (int run = 0; run < runs.first; ++run) {
+    IterationTimes first;
+    IterationTimes after;
+    for (int run = 0; run < kFirstTimes; ++run) {
         prepareFirstTime(target, move);
-        times.first.add(inputAndRepaint(target, move.input, move.name));
+        first.add(inputAndRepaint(target, move.input, move.name));
     }
-    for (int run = 0; run < runs.after; ++run) {
+    for (int run = 0; run < kRepetitions; ++run) {
         inputAndRepaint(target, move.back, "the way back");
-        times.after.add(inputAndRepaint(target, move.input, move.name));
+        after.add(inputAndRepaint(target, move.input, move.name));
     }
-}
-
-void MoveResults::record(benchmark::State& state, const std::string& name,
-                         const std::function<void(MoveTimes&)>& measure)
-{
-    auto found = std::find_if(moves_.begin(), moves_.end(),
-                              [&](const Move& move) { return move.name == name; });
-    Move& move = found != moves_.end() ? *found : moves_.emplace_back(Move{name, {}, {}});
-    for (auto _ : state) {
-        try {
-            measure(move.times);
-        } catch (const std::exception& error) {
-            move.failure = error.what();
-            state.SkipWithError(error.what());
-            return;
-        }
-    }
-    const CaseFigures first = move.times.first.figures();
-    const CaseFigures after = move.times.after.figures();
-    state.counters["first_ms"] = first.medianMs;
-    state.counters["first_max_ms"] = first.maxMs;
-    state.counters["after_ms"] = after.medianMs;
-    state.counters["after_max_ms"] = after.maxMs;
-}
-
-std::vector<TargetRow> MoveResults::rows() const
-{
-    const CaseTarget target = CaseTarget::milliseconds(kMoveLimitMs);
-    std::vector<TargetRow> rows;
-    for (const Move& move : moves_) {
-        if (!move.failure.empty() || move.times.first.empty() || move.times.after.empty()) {
-            rows.push_back(
-                failedRow(move.name, target, move.failure.empty() ? "not measured" : move.failure));
-            continue;
-        }
-        const CaseFigures first = move.times.first.figures();
-        const CaseFigures after = move.times.after.figures();
-        const double slower = std::max(first.medianMs, after.medianMs);
-        rows.push_back(TargetRow{move.name, formatted("%.3f ms", slower), targetText(target),
-                                 slower < kMoveLimitMs,
-                                 seriesText("first", first) + "; " + seriesText("after", after)});
-    }
-    return rows;
-}
-
-benchmark::internal::Benchmark* registerMoveCase(const std::string& name,
-                                                 std::function<void(benchmark::State&)> work)
-{
-    return benchmark::RegisterBenchmark(name.c_str(), std::move(work))
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    state.counters[kMedianMs] = std::max(first.medianMs(), after.medianMs());
+    state.counters["first_ms"] = first.medianMs();
+    state.counters["after_ms"] = after.medianMs();
+    state.SetLabel("first " + first.summary() + "; after " + after.summary());
 }
 
 } // namespace quorvel::bench
