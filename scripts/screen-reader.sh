@@ -36,7 +36,8 @@ if ((!inside)); then
     program=$(realpath "$program")
     # A folder name without digits: the files' paths are typed and spoken,
     # and no digit but the password's may be in what Orca hears.
-    work=${TMPDIR:-/tmp}/quorvel-screen-reader-$(tr -dc a-z </dev/urandom | head -c 10)
+    letters=$(head -c 400 /dev/urandom | LC_ALL=C tr -dc a-z)
+    work=${TMPDIR:-/tmp}/quorvel-screen-reader-${letters:0:10}
     mkdir -m 700 "$work"
     trap 'rm -rf "$work"' EXIT
     mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/runtime" "$work/files"
@@ -55,6 +56,8 @@ if ((!inside)); then
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
     if ((status != 0)); then
+        # SCREEN_READER_LOG=FILE keeps Orca's whole debug log of a failed run.
+        [[ -n ${SCREEN_READER_LOG:-} ]] && cp "$work/orca.log" "$SCREEN_READER_LOG"
         echo "--- what Orca spoke ---"
         grep -a "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null | sed "s/^[0-9:.]* - SPEECH OUTPUT: //; s/{.*\$//" || true
         echo "--- output of quorvel ---"
@@ -125,7 +128,7 @@ pids+=($!)
 # The utterances Orca spoke since line $1 of its log, one a line.
 spoken_since() {
     tail -n +"$(($1 + 1))" "$log" | grep -a "SPEECH OUTPUT: " |
-        sed "s/^[0-9:.]* - SPEECH OUTPUT: '//; s/' *{.*\$//; s/'\$//"
+        sed "s/^[0-9:.]* - SPEECH OUTPUT: '//; s/' *{.*\$//; s/'\$//" || true
 }
 log_lines() { wc -l <"$log"; }
 # Waits until Orca has spoken since the mark and then said nothing more for
@@ -307,15 +310,15 @@ for digit in $(grep -o . <<<"$password"); do
     expect_no_digit "Typing the password: digit $((++typed)) not spoken"
 done
 press alt+d
-expect "Decrypt: the result is told, and it is the diary" "AFTER" "Dear diary"
-press shift+F10
+expect "Decrypt: the result is told" "AFTER"
+press shift+F10 Down
 expect "Shift+F10 in the password box opens its context menu" "menu"
 press Escape
 press shift+Tab
 expect "Shift+Tab: the Save Decrypted file button" "Save Decrypted file" "button"
 press shift+Tab shift+Tab
 expect "Shift+Tab past its frame: the AFTER box, with the decrypted text" "AFTER" "Dear diary"
-press shift+F10
+press shift+F10 Down
 expect "Shift+F10 in the AFTER box opens its context menu" "menu"
 press Escape
 press alt+F4

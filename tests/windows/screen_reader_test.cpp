@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <private/qaccessiblebridgeutils_p.h>
 
 // The windows as a screen reader finds them through the accessibility layer.
@@ -188,6 +189,96 @@ TEST_F(ScreenReader, ThePasswordIsNeverToldToAssistiveTechnology)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->characterCount(), 2);
     EXPECT_FALSE(text->text(0, 2).contains("13"));
+}
+
+// The name of the notification shown last by window's notice, or nothing.
+QString lastNotice(const AccessibilityEvents& told)
+{
+    QString heard;
+    for (const ToldEvent& event : told.events) {
+        if (event.type != QAccessible::ObjectShow || event.object == nullptr)
+            continue;
+        QAccessibleInterface* iface = accessible(event.object);
+        if (iface != nullptr && iface->role() == QAccessible::Notification)
+            heard = iface->text(QAccessible::Name);
+    }
+    return heard;
+}
+
+// What fills a box away from the focus is told as a notice, and so is a
+// password box emptied by a key that is not a digit; the focus stays.
+TEST_F(ScreenReader, FilledBoxesAndAnEmptiedPasswordAreToldWithoutMovingTheFocus)
+{
+    QWidget* window = openAfresh("Form2");
+    auto* password = child<QLineEdit>(window, "txtPassword");
+    AccessibilityEvents told;
+    browse(window, dir.write("diary.txt", "Dear diary"));
+    EXPECT_EQ(lastNotice(told), "BEFORE now holds diary.txt");
+    told.clear();
+    password->setFocus();
+    QTest::keyClicks(password, "4");
+    EXPECT_EQ(lastNotice(told), "");
+    QTest::keyClicks(password, "x");
+    EXPECT_EQ(password->text(), "");
+    EXPECT_EQ(lastNotice(told), "Password box emptied: it takes numbers only");
+    told.clear();
+    QTest::keyClick(password, Qt::Key_Backspace); // already empty: nothing to tell
+    EXPECT_EQ(lastNotice(told), "");
+    QTest::keyClicks(password, "42");
+    QWidget* focused = QApplication::focusWidget();
+    run(window);
+    EXPECT_EQ(lastNotice(told), "AFTER now holds the result");
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+}
+
+// A box reached by Tab is told as focused before its caret and selection,
+// so that a screen reader announces it with its label.
+TEST_F(ScreenReader, ABoxReachedByTabIsFocusedBeforeItsCaretMoves)
+{
+    QWidget* window = openAfresh("Form2");
+    auto* password = child<QLineEdit>(window, "txtPassword");
+    password->setText("42");
+    child<QWidget>(window, "Picture1")->setFocus(Qt::OtherFocusReason);
+    AccessibilityEvents told;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), password);
+    QCoreApplication::processEvents();
+    std::vector<QAccessible::Event> order;
+    for (const ToldEvent& event : told.events)
+        if (event.object == password &&
+            (event.type == QAccessible::Focus || event.type == QAccessible::TextCaretMoved ||
+             event.type == QAccessible::TextSelectionChanged))
+            order.push_back(event.type);
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), QAccessible::Focus);
+    EXPECT_NE(std::find(order.begin(), order.end(), QAccessible::TextSelectionChanged), order.end())
+        << "the selection Tab makes is still told";
+}
+
+// Shift+F10 opens a text box's menu, as the Menu key does.
+TEST_F(ScreenReader, ShiftF10OpensTheBoxesMenus)
+{
+    QWidget* window = openAfresh("Form3");
+    for (const char* name : {"txtFileName", "txtPassword", "txtBEfore", "txtAfter"}) {
+        auto* box = child<QWidget>(window, name);
+        window->activateWindow();
+        box->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); })) << name;
+        bool opened = false;
+        const auto closeMenu = [&] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                opened = true;
+                menu->close();
+            }
+        };
+        // A menu shown by exec() is closed from its own loop, one shown by
+        // popup() once the key has been handled.
+        QTimer::singleShot(0, closeMenu);
+        QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+        closeMenu();
+        EXPECT_TRUE(opened) << name;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name;
+    }
 }
 
 // A message box is an alert that says its message, and holds nothing a
