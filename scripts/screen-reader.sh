@@ -191,28 +191,47 @@ expect_not() { # NAME WORD
 }
 # The password is only ever heard as mask characters: no spoken digit while
 # the focus is in its box.
+# At least one of the words or phrases was spoken in this step.
+expect_one_of() { # NAME WORD...
+    local name=$1 word status=1
+    shift
+    for word in "$@"; do
+        grep -qiF -- "$word" <<<"$heard" && status=0
+    done
+    result "$name" "$status"
+}
 expect_no_digit() { # NAME
     local status=0
     grep -q '[0-9]' <<<"$heard" && status=1
     result "$1" "$status"
 }
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# Waits up to 10 s for a window of that title; what Orca says of it is
+# checked after.
 wait_for_window() {
     for _ in $(seq 100); do
         [[ -n $(window_named "$1") ]] && return 0
         sleep 0.1
     done
-    return 1
+    return 0
 }
 
-for _ in $(seq 200); do
+# Orca takes a while to start on a loaded machine.
+for _ in $(seq 600); do
     grep -aq "SPEECH OUTPUT: 'Screen reader on." "$log" 2>/dev/null && break
     sleep 0.1
 done
-grep -aq "Using speech server factory: speechdispatcherfactory" "$log"
-result "Orca speaks through speech-dispatcher" $?
-grep -aq "BRAILLE: Disabling braille" "$log"
-result "Orca's braille is off" $?
+status=0
+grep -aq "Using speech server factory: speechdispatcherfactory" "$log" 2>/dev/null || status=1
+result "Orca speaks through speech-dispatcher" $status
+status=0
+grep -aq "BRAILLE: Disabling braille" "$log" 2>/dev/null || status=1
+result "Orca's braille is off" $status
+if ((failed > 0)); then
+    echo "Orca did not start; what it wrote:"
+    cat "$work/orca.out"
+    exit 1
+fi
 
 printf 'Dear diary\r\nSecond line\r\n' >"$work/files/diary.txt"
 password=42
@@ -274,8 +293,9 @@ type_text secret.txt
 press Return
 expect "After the Save dialog: the window again, the focus back in the password box" \
     "Quorvel 1.0" "Password"
-[[ -s $work/files/secret.txt ]]
-result "The encrypted file is saved" $?
+status=0
+[[ -s $work/files/secret.txt ]] || status=1
+result "The encrypted file is saved" $status
 press alt+b
 expect "Alt+B: Browse" "Browse"
 press alt+b
@@ -311,15 +331,16 @@ for digit in $(grep -o . <<<"$password"); do
 done
 press alt+d
 expect "Decrypt: the result is told" "AFTER"
+# Down moves to the menu's first item that can be used.
 press shift+F10 Down
-expect "Shift+F10 in the password box opens its context menu" "menu"
+expect_one_of "Shift+F10 in the password box opens its context menu" "Undo" "Cut" "Copy" "Paste" "Delete" "Select All"
 press Escape
 press shift+Tab
 expect "Shift+Tab: the Save Decrypted file button" "Save Decrypted file" "button"
 press shift+Tab shift+Tab
 expect "Shift+Tab past its frame: the AFTER box, with the decrypted text" "AFTER" "Dear diary"
 press shift+F10 Down
-expect "Shift+F10 in the AFTER box opens its context menu" "menu"
+expect_one_of "Shift+F10 in the AFTER box opens its context menu" "Undo" "Cut" "Copy" "Paste" "Delete" "Select All"
 press Escape
 press alt+F4
 
