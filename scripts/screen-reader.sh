@@ -122,8 +122,32 @@ if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 EOF
 
-orca --debug-file "$log" >"$work/orca.out" 2>&1 &
-pids+=($!)
+# Orca runs once per user on the whole machine: it refuses to start while
+# another Orca of the same user runs, in any session. Another one's walk is
+# waited for (up to 5 minutes), and a start lost to one that began at the
+# same moment is tried again.
+start_orca() {
+    local _
+    for _ in $(seq 300); do
+        pgrep -u "$(id -u)" -x orca >/dev/null || break
+        sleep 1
+    done
+    rm -f "$log"
+    orca --debug-file "$log" >"$work/orca.out" 2>&1 &
+    orca_pid=$!
+    # Orca takes a while to start on a loaded machine.
+    for _ in $(seq 600); do
+        grep -aq "SPEECH OUTPUT: 'Screen reader on." "$log" 2>/dev/null && return 0
+        kill -0 "$orca_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 0
+}
+for attempt in 1 2 3 4 5; do
+    start_orca && break
+    echo "Orca did not start (attempt $attempt): $(tr '\n' ' ' <"$work/orca.out")"
+done
+pids+=("$orca_pid")
 
 # The utterances Orca spoke since line $1 of its log, one a line.
 spoken_since() {
@@ -216,11 +240,6 @@ wait_for_window() {
     return 0
 }
 
-# Orca takes a while to start on a loaded machine.
-for _ in $(seq 600); do
-    grep -aq "SPEECH OUTPUT: 'Screen reader on." "$log" 2>/dev/null && break
-    sleep 0.1
-done
 status=0
 grep -aq "Using speech server factory: speechdispatcherfactory" "$log" 2>/dev/null || status=1
 result "Orca speaks through speech-dispatcher" $status

@@ -1,4 +1,5 @@
 #include "accessibility_events.h"
+#include "focus_return.h"
 #include "working_window.h"
 
 #include <QAccessible>
@@ -253,6 +254,42 @@ TEST_F(ScreenReader, ABoxReachedByTabIsFocusedBeforeItsCaretMoves)
     EXPECT_EQ(order.front(), QAccessible::Focus);
     EXPECT_NE(std::find(order.begin(), order.end(), QAccessible::TextSelectionChanged), order.end())
         << "the selection Tab makes is still told";
+}
+
+// When a dialog over a window closes and no activation comes back, the
+// window is made active again with the focus where it was, and that is told.
+TEST_F(ScreenReader, AWindowIsActiveAgainWithItsFocusAfterADialog)
+{
+    QWidget* window = openAfresh("Form2");
+    auto* browse = child<QWidget>(window, "Command2");
+    browse->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([browse] { return browse->hasFocus(); }));
+    AccessibilityEvents told;
+    {
+        const FocusReturn focusReturn(window);
+        QWidget over;
+        over.show();
+        over.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
+        over.close();
+        // The activation the window manager sends is lost.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(nullptr);
+        QT_WARNING_POP
+        told.clear();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 3000));
+    EXPECT_EQ(QApplication::focusWidget(), browse);
+    bool windowTold = false;
+    bool focusTold = false;
+    for (const ToldEvent& event : told.events) {
+        windowTold =
+            windowTold || (event.object == window && event.type == QAccessible::StateChanged);
+        focusTold = focusTold || (event.object == browse && event.type == QAccessible::Focus);
+    }
+    EXPECT_TRUE(windowTold);
+    EXPECT_TRUE(focusTold);
 }
 
 // Shift+F10 opens a text box's menu, as the Menu key does.
