@@ -340,6 +340,10 @@ press alt+d
 expect "Decrypt with no password: the message box" "You must write a password" "OK"
 press Return
 expect "After the message box: the window again, the focus back on Browse" "quorvel 1.0" "Browse"
+press Tab
+expect "Tab: the file name box, with its label" "File to decrypt:"
+press shift+Tab
+expect "Shift+Tab: Browse again" "Browse" "button"
 press shift+Tab shift+Tab shift+Tab shift+Tab
 expect "Shift+Tab to the password box, with its label and description" \
     "Password (numbrers only)" "A number from 0 to 255"
