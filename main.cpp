@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "application_start.h"
 #include "file_dialog.h"
 #include "navigation.h"
@@ -16,7 +19,7 @@ int main(int argc, char* argv[])
     quorvel::applyProgramLook(*application);
 
     const quorvel::QuitOnSignal quitOnSignal;
-    quorvel::QtFileDialog fileDialog;
-    quorvel::showMainWindow(quorvel::WindowServices{fileDialog});
+    const std::unique_ptr<quorvel::FileDialog> fileDialog = quorvel::programFileDialog();
+    quorvel::showMainWindow(quorvel::WindowServices{*fileDialog});
     return quitOnSignal.exitStatus(QApplication::exec());
 }

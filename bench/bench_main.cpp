@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The core's speed against plain baselines at 1, 10 and 100 MB, and the peak
 // memory of loading 100 MB. Ends with a table of every figure against its
 // target and exits with 1 when any missed. Run with --load-peak it is

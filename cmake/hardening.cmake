@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The hardening flags Debian builds its own programs with, for the optimised
 # builds on Linux: checked buffer functions, stack protection, and a
 # relocation table that is read-only once the program has started. The

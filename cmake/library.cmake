@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A static library of the project: its sources, its folder as the include
 # folder of everything that links it, what it links, and the warnings.
 #

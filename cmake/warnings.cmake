@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The warnings every target of the project is built with: the usual set and
 # a stricter one for what slips past it (a name that hides another, a
 # narrowing or sign-changing conversion, a C cast, an overload that hides a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders each window offscreen, as a user sees it in use, into PNG files
 // for the README: quorvel_screenshots <folder>.
 
@@ -55,21 +58,32 @@ int main(int argc, char* argv[])
     quorvel::showMainWindow(services);
     saved &= grab(visibleWindow(QStringLiteral("Form1")), folder, QStringLiteral("form1.png"));
 
+    // The letter is encrypted and saved in the Encrypt window, and the saved
+    // file turned back into the letter in the Decrypt window, as a user does.
+    const QString encrypted = scratch.filePath(QStringLiteral("letter-encrypted.txt"));
     const struct
     {
         const char* opener;
         const char* window;
+        const QString& input;
         const char* file;
-    } working[] = {{"Command2", "Form2", "form2.png"}, {"Command1", "Form3", "form3.png"}};
+        const QString* saveTo;
+    } working[] = {{"Command2", "Form2", letter, "form2.png", &encrypted},
+                   {"Command1", "Form3", encrypted, "form3.png", nullptr}};
     for (const auto& w : working) {
         click(visibleWindow(QStringLiteral("Form1")), QString::fromLatin1(w.opener));
         QWidget* window = visibleWindow(QString::fromLatin1(w.window));
-        dialog.answer(letter);
+        dialog.answer(w.input);
         click(window, QStringLiteral("Command2"));
         QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("txtPassword")),
                          QStringLiteral("42"));
         click(window, QStringLiteral("cmdEncrypt"));
         saved &= grab(window, folder, QString::fromLatin1(w.file));
+        if (w.saveTo) {
+            dialog.answer(*w.saveTo);
+            click(window, QStringLiteral("Command3"));
+            saved &= QFile::exists(*w.saveTo);
+        }
         click(window, QStringLiteral("Command1"));
     }
     return saved ? 0 : 1;

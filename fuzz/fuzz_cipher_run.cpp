@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text and key: the run XORs every character with the key, keeps the
 // length, undoes itself when run again, and leaves the bar at 0.
 // The first byte of the input is the key; the second says how many times

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text box's mapping between bytes and shown characters. Any bytes shown
 // and read back are the same bytes (a multi-line box writes every line break
 // as CR LF); any shown text, however odd its UTF-16, maps to bytes without

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever the file is, loading it either gives exactly its bytes, followed
 // by one CR LF unless it is empty or already ends in CR LF, or refuses it
 // with a message that names it and says why, leaving the input box empty;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text as a password: the number test, the key and the filter agree with
 // a plain reading of the digits.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Texts saved one after another over the same file: each save leaves exactly
 // the text followed by CR LF, which loads back as just that, and nothing else
 // is ever left in the folder (no temporary file of the save). A file with a

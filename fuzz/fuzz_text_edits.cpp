@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random edits, selections, pastes, undos and redos on the text box's
 // storage, in both line modes: after every step the text equals what the
 // same steps do to a plain string, the caret stands inside the text and never

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Quorvel with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan/ (the asan preset) and runs every test under them on Qt's
 # offscreen platform. Fails when a test fails or when any process of the

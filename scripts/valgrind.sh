@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Quorvel with debug information in build-valgrind/ and runs each
 # test executable of the windows (tests/windows and tests/faults) once under
 # Valgrind's memcheck, on Qt's offscreen platform, several at a time. Fails

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs Quorvel under a virtual X server with each of two real window
 # managers, openbox and xfwm4, and checks that every window stays within
 # reach: it has the keyboard focus when it opens, Alt+Tab reaches it from

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Quorvel for Windows on this Debian 12 machine, tests it under wine
 # and makes the Windows deliverables:
 #
-#   bash scripts/windows.sh            32-bit (i686), the one every Windows runs
-#   bash scripts/windows.sh x86_64     64-bit
+#   bash scripts/windows.sh            32-bit (i686), for 32- and 64-bit Windows
+#   bash scripts/windows.sh x86_64     64-bit, for 64-bit Windows
+#
+# Either runs on Windows 10 (version 1809) and later, as Qt 6 does.
 #
 # Installs the Debian packages it needs (mingw-w64, wine, NSIS, Xvfb, ...),
 # builds Qt's base modules for Windows from Debian's qt6-base source once per
@@ -19,16 +24,8 @@ root=$PWD
 
 arch=${1:-i686}
 case $arch in
-i686)
-    compiler_package=g++-mingw-w64-i686-posix
-    wine_packages=(wine wine32:i386)
-    flavour=win32
-    ;;
-x86_64)
-    compiler_package=g++-mingw-w64-x86-64-posix
-    wine_packages=(wine wine64)
-    flavour=win64
-    ;;
+i686) wine_packages=(wine wine32:i386) ;;
+x86_64) wine_packages=(wine wine64) ;;
 *)
     echo "usage: bash scripts/windows.sh [i686|x86_64]" >&2
     exit 2
@@ -43,20 +40,11 @@ fi
 if [[ $arch == i686 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     "${sudo[@]}" dpkg --add-architecture i386
 fi
-bash scripts/install-packages.sh --build ninja-build qt6-base-dev-tools googletest dpkg-dev \
-    xz-utils perl "$compiler_package" "${wine_packages[@]}" nsis xvfb xauth xdotool \
-    fonts-dejavu-core
-
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+~-].*//')
+source win/scripts/toolchain.sh
+windows_toolchain "$arch" googletest "${wine_packages[@]}" xvfb xauth xdotool fonts-dejavu-core \
+    fonts-wine locales
 googletest_version=$(dpkg-query -W -f='${Version}' googletest | sed 's/[+~-].*//')
-# A build's folder names what it was built from: the library's version and a
-# hash of the script and toolchain files that configure it, so that a changed
-# configuration builds anew beside the old one instead of using it.
-configuration=$(cat win/scripts/libraries.sh win/cmake/*.cmake | sha256sum | cut -c1-12)
-qt=$cache/qt-$qt_version-$arch-$configuration
 googletest=$cache/googletest-$googletest_version-$arch-$configuration
-bash win/scripts/libraries.sh qt "$arch" "$qt"
 bash win/scripts/libraries.sh googletest "$arch" "$googletest"
 
 build=$root/build-win-$arch
@@ -81,8 +69,11 @@ fi
     -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run"
 cmake --build "$build" --parallel "$(nproc)"
 
+# Windows' own file dialogs, which some tests drive, need a screen.
 (
     cd "$build"
+    start_xvfb "$build"
+    trap 'kill "$xvfb_pid"' EXIT
     ctest --output-on-failure --parallel "$(nproc)" --timeout 300
 )
 bash win/scripts/session-smoke.sh "$build" "$arch"

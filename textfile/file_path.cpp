@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "file_path.h"
 
 #include <QFile>
@@ -19,6 +22,16 @@ std::optional<QString> qStringFromPath(const std::filesystem::path& path)
     return QString::fromStdWString(path.native());
 }
 
+std::filesystem::path savedName(const std::filesystem::path& file)
+{
+    std::wstring name = file.filename().native();
+    const std::size_t kept = name.find_last_not_of(L" .");
+    if (kept == std::wstring::npos || kept + 1 == name.size())
+        return file;
+    name.resize(kept + 1);
+    return file.parent_path() / name;
+}
+
 #else
 
 std::filesystem::path pathFromQString(const QString& name)
@@ -34,6 +47,11 @@ std::optional<QString> qStringFromPath(const std::filesystem::path& path)
     if (QFile::encodeName(name) != bytes)
         return std::nullopt;
     return name;
+}
+
+std::filesystem::path savedName(const std::filesystem::path& file)
+{
+    return file;
 }
 
 #endif

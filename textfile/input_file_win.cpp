@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "file_message.h"
 #include "input_file.h"
 #include "system_path_win.h"
@@ -28,7 +31,7 @@ InputFile::Opened InputFile::open(const std::filesystem::path& file)
         const DWORD error = GetLastError();
         if (error == ERROR_ACCESS_DENIED && isFolder(path))
             return {std::nullopt, std::string(kReasonFolder)};
-        return {std::nullopt, systemReason(error)};
+        return {std::nullopt, fileErrorReason(error)};
     }
     InputFile opened(reinterpret_cast<std::intptr_t>(handle), 0);
 
@@ -36,7 +39,7 @@ InputFile::Opened InputFile::open(const std::filesystem::path& file)
         return {std::nullopt, std::string(kReasonNotRegular)};
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(handle, &size))
-        return {std::nullopt, systemReason(GetLastError())};
+        return {std::nullopt, fileErrorReason(GetLastError())};
     opened.size_ = static_cast<std::uint64_t>(size.QuadPart);
     return {std::move(opened), {}};
 }
@@ -50,7 +53,7 @@ std::optional<std::size_t> InputFile::read(char* data, std::size_t room)
         const DWORD error = GetLastError();
         if (error == ERROR_HANDLE_EOF)
             return 0;
-        failure_ = systemReason(error);
+        failure_ = fileErrorReason(error);
         return std::nullopt;
     }
     return got;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "system_path_win.h"
 
 #include <array>
@@ -23,6 +26,26 @@ std::string systemReason(DWORD error)
            (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
         reason.pop_back();
     return reason.empty() ? "error " + std::to_string(error) : reason;
+}
+
+std::string fileErrorReason(DWORD error)
+{
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+        return std::string(kReasonInUse);
+    return systemReason(error);
+}
+
+bool heldByAnotherProgram(const std::wstring& path)
+{
+    // Replacing a file takes the right to delete it, which a program that
+    // has it open without sharing that right keeps from everyone else.
+    const HANDLE handle =
+        CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(handle);
+    return false;
 }
 
 bool isDeviceName(const std::filesystem::path& file)

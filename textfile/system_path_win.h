@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <filesystem>
@@ -10,9 +13,22 @@ namespace quorvel {
 // What the Windows file calls of the load and the save share.
 
 inline constexpr std::string_view kReasonDeviceName = "Windows keeps this name for a device";
+inline constexpr std::string_view kReasonInUse = "another program is using it";
+inline constexpr std::string_view kReasonReadOnly = "it is read-only";
 
 // The system's wording for an error code, such as "Access is denied.".
 std::string systemReason(DWORD error);
+
+// Why a file call on a file failed, from the system's error code, for the
+// load and the save alike: in the program's own words where the system's
+// would mislead (Windows says "Access is denied" of a file another program
+// holds as of a read-only one), else in the system's.
+std::string fileErrorReason(DWORD error);
+
+// Whether another program holds file so that it can't be replaced (open
+// without letting others delete or rename it); false when it is free or
+// does not exist.
+bool heldByAnotherProgram(const std::wstring& path);
 
 // Whether Windows takes the last component of file for a device: CON, PRN,
 // AUX, NUL, COM1-9 and LPT1-9, in any case, with or without an extension

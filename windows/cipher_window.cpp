@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "cipher_window.h"
 
 #include "accessible_roles.h"
@@ -106,10 +109,7 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
     setAcceptDrops(true);
 
     QLabel* title = makeLabel(QStringLiteral("Label1"), differences.title, this);
-    QFont titleFont = title->font();
-    titleFont.setPointSize(18);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
+    title->setFont(titleFont());
     QPalette titlePalette = title->palette();
     titlePalette.setColor(QPalette::WindowText, QColor(64, 64, 64));
     title->setPalette(titlePalette);
@@ -221,8 +221,11 @@ void CipherWindow::save()
     const auto chosen = services_.fileDialog.choose(FileDialog::Purpose::Save, this, heldFileName_);
     if (!chosen)
         return;
-    heldFileName_ = *chosen;
-    saveTextFile(pathFromQString(*chosen), *controls_);
+    // The dialog holds the name the file is saved under, which the next
+    // dialog offers.
+    const std::filesystem::path file = savedName(pathFromQString(*chosen));
+    heldFileName_ = qStringFromPath(file).value_or(*chosen);
+    saveTextFile(file, *controls_);
 }
 
 void CipherWindow::back()

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -21,8 +25,9 @@ class FileDialog
     virtual ~FileDialog() = default;
 
     // Shows the dialog modally over parent, with heldName (the name chosen
-    // last in this window, or empty) preselected. Returns the chosen path, or
-    // nothing when the user cancelled.
+    // last in this window, or empty) preselected, or else in the user's
+    // documents folder. Returns the chosen path, or nothing when the user
+    // cancelled.
     virtual std::optional<QString> choose(Purpose purpose, QWidget* parent,
                                           const QString& heldName) = 0;
 };
@@ -41,5 +46,14 @@ class QtFileDialog : public FileDialog
     std::optional<QString> choose(Purpose purpose, QWidget* parent,
                                   const QString& heldName) override;
 };
+
+// The folder a dialog opens in when no file is held: the user's documents
+// folder, or the home folder when there is none.
+QString dialogStartFolder();
+
+// The dialogs the program shows (system_file_dialog_unix.cpp,
+// system_file_dialog_win.cpp): on Windows the system's own Open and Save As
+// dialogs, elsewhere Qt's dialog. One object serves the whole program.
+std::unique_ptr<FileDialog> programFileDialog();
 
 } // namespace quorvel

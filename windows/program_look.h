@@ -1,4 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
+
+#include <QFont>
+#include <QString>
 
 class QApplication;
 class QWidget;
@@ -6,8 +12,8 @@ class QWidget;
 namespace quorvel {
 
 // The style and icon of the whole program: a fixed style, so that the pixel
-// layout looks alike on every desktop. The file dialog and the message box
-// keep the desktop's font and colours.
+// layout looks alike on every desktop (on Windows, Windows' own). The file
+// dialog and the message box keep the desktop's font and colours.
 void applyProgramLook(QApplication& application);
 
 // The font and colours of one of the program's three windows, set on the
@@ -18,5 +24,12 @@ void applyProgramLook(QApplication& application);
 // chosen for this light face. Call it first thing, before the window makes
 // its controls.
 void applyWindowLook(QWidget& window);
+
+// What each system's windows look like (program_look_unix.cpp,
+// program_look_win.cpp): the style, the windows' font and the titles' font.
+QString programStyleName();
+QFont windowFont();
+// The title of a working window: 18 point, bold.
+QFont titleFont();
 
 } // namespace quorvel

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The banner: the name "Quorvel" as a logo, 151 x 72 pixels in 24-bit colour.
 
 The letter shapes come from ImageMagick rendering URW Gothic Demi as an

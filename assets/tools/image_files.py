@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writers for the two picture formats the project keeps: XPM and PNG.
 
 A picture is a width, a height and a row-major list of pixels, each an

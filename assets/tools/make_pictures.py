@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the program's pictures: the XPM files embedded in the program and
 the PNG and SVG icons installed for the desktop and the Windows program icon.
 Run it after changing a drawing and

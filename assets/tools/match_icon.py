@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The program icon: a lit match with a yellow and red flame and grey smoke.
 
 The 32 x 32 picture is drawn from a few shapes, each pixel taking the colour

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The program icon as a scalable picture: the shapes of match_icon.py on
 the same 32-unit grid, so that the icon keeps its form at any size."""
 

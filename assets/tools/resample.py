@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Area-weighted resampling, used to enlarge the 32 x 32 icon to 48 x 48.
 
 Each target pixel takes the average of the source area it covers, weighted

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The vertical word pictures BEFORE and AFTER: capitals stacked one under
 the other, dark blue on white, 13 x 95 pixels."""
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text box alone, shown offscreen at the program's size: every move of
 // the caret and a typed key on texts of 10, 100 and 256 MiB, each timed from
 // the input to the end of its repaint, the first time on a fresh text and

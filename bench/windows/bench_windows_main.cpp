@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The working windows driven offscreen as a user drives them: Browse, Run and
 // Save at 1, 10 and 100 MB, each step beside a plain baseline; every move of
 // the caret and a typed key in txtBEfore and txtAfter holding 10, 100 and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "error_reason_win.h"
 #include "file_cases.h"
 
@@ -46,7 +49,7 @@ std::vector<FileCase> systemSaveFailures()
                      std::filesystem::permissions(file, std::filesystem::perms::owner_read);
                      return file;
                  },
-                 "Cannot save out.txt: " + errorReason(ERROR_ACCESS_DENIED)},
+                 "Cannot save out.txt: it is read-only."},
     };
 }
 

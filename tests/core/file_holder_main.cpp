@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Another program for the Windows tests: holds a file the way an editor or
 // a backup tool may, until its standard input closes.
 //

@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the load and the save meet on Windows only: files other programs
 // hold, names Windows keeps for devices, long and non-ASCII paths, and the
 // read-only attribute.
-#include "error_reason_win.h"
 #include "fake_controls.h"
 #include "sample_texts.h"
 #include "scratch_folder.h"
@@ -16,7 +18,6 @@ namespace quorvel {
 namespace {
 
 using testing::allByteValues;
-using testing::errorReason;
 using testing::FakeControls;
 using testing::readBytes;
 using testing::ScratchFolder;
@@ -111,7 +112,7 @@ class OtherProgram
     PROCESS_INFORMATION process_{};
 };
 
-TEST(WindowsLoad, AFileAnotherProgramHoldsAloneIsRefusedWithTheSystemsReason)
+TEST(WindowsLoad, AFileAnotherProgramHoldsAloneIsRefusedAsInUse)
 {
     ScratchFolder dir;
     const auto file = dir.write("notes.txt", "notes\r\n");
@@ -120,8 +121,8 @@ TEST(WindowsLoad, AFileAnotherProgramHoldsAloneIsRefusedWithTheSystemsReason)
     controls.setText(CipherBox::Before, "old text");
     loadTextFile(file, controls);
     EXPECT_EQ(controls.text(CipherBox::Before), "");
-    EXPECT_EQ(controls.messages, std::vector<std::string>{"Cannot open notes.txt: " +
-                                                          errorReason(ERROR_SHARING_VIOLATION)});
+    EXPECT_EQ(controls.messages,
+              std::vector<std::string>{"Cannot open notes.txt: another program is using it."});
 }
 
 // Wine does not hold reads to another process's byte-range locks.
@@ -130,7 +131,7 @@ bool underWine()
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
-TEST(WindowsLoad, AFileAnotherProgramHasLockedIsRefusedWithTheSystemsReason)
+TEST(WindowsLoad, AFileAnotherProgramHasLockedIsRefusedAsInUse)
 {
     if (underWine())
         GTEST_SKIP() << "wine does not enforce byte-range locks on reads";
@@ -140,8 +141,8 @@ TEST(WindowsLoad, AFileAnotherProgramHasLockedIsRefusedWithTheSystemsReason)
     FakeControls controls;
     loadTextFile(file, controls);
     EXPECT_EQ(controls.text(CipherBox::Before), "");
-    EXPECT_EQ(controls.messages, std::vector<std::string>{"Cannot read notes.txt: " +
-                                                          errorReason(ERROR_LOCK_VIOLATION)});
+    EXPECT_EQ(controls.messages,
+              std::vector<std::string>{"Cannot read notes.txt: another program is using it."});
 }
 
 TEST(WindowsLoad, AFileOtherProgramsReadAndWriteLoads)
@@ -313,6 +314,8 @@ TEST(WindowsSave, AFileAnotherProgramHoldsIsLeftWholeAndNoTemporaryFileStays)
     ASSERT_TRUE(message.has_value());
     EXPECT_EQ(message->rfind("Cannot save out.txt: ", 0), 0u) << *message;
     EXPECT_GT(message->size(), std::string("Cannot save out.txt: .").size()) << *message;
+    // Not "Access is denied", which Windows says of a read-only file too.
+    EXPECT_EQ(*message, "Cannot save out.txt: another program is using it.");
     EXPECT_EQ(readBytes(file), "the old contents\r\n");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.txt"});
 }

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A file dialog writes nothing to the disk: while the program cancels a
 # Browse, opens a file by Browse and cancels a Save, strace sees no file
 # opened for writing, no folder made, nothing renamed, removed or synced.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Started with no desktop to show its windows on, the program prints one
 # plain line saying so and exits with status 1 (not Qt's abort).
 #

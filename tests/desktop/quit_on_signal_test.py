@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """SIGTERM, SIGINT and SIGHUP sent to the program while a file dialog is open
 end it the normal way: the dialog and the window close and the program exits
 with status 128 + N; it is not killed by the signal. It leaves nothing in the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the tests of this folder: a home, temporary folder and runtime
 # folder of the test's own, all empty, and the offscreen platform.
 scratch=$(mktemp -d)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "error_reason_win.h"
 #include "load_faults.h"
 
@@ -58,7 +61,7 @@ std::vector<LoadFault> systemLoadFaults()
                       holdAlone(file, held);
                       return file;
                   },
-                  nullptr, "Cannot open notes.txt: " + errorReason(ERROR_SHARING_VIOLATION)},
+                  nullptr, "Cannot open notes.txt: another program is using it."},
         deviceName("device_con_txt", "con.txt"),
         deviceName("device_NUL", "NUL"),
         deviceName("device_com1_txt", "com1.txt"),

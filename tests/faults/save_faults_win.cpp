@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "error_reason_win.h"
 #include "save_faults.h"
 
@@ -27,7 +30,7 @@ std::vector<SaveFault> systemSaveFaults()
                       fs::permissions(made, fs::perms::owner_read);
                       return made;
                   },
-                  "Cannot save theirs.txt: " + errorReason(ERROR_ACCESS_DENIED)},
+                  "Cannot save theirs.txt: it is read-only."},
         deviceName("device_con_txt", "con.txt"),
         deviceName("device_LPT1", "LPT1"),
         deviceName("device_Aux_log", "Aux.log"),

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that the installed desktop entry, AppStream metainfo, executable and
 # icons in PREFIX refer to each other under the one application id APP_ID.
 set(entry "${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop")

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the documents installed in PREFIX as Debian keeps them: the manual
 # page quorvel(1) and the changelog compressed with gzip, and the copyright
 # file in the machine-readable format.

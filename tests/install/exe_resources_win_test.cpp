@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What Windows shows of quorvel.exe in Explorer and its file properties:
 // the program icon in the sizes of the ICO file and the version resource.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build tree BUILD_DIR into the empty scratch prefix PREFIX and
 # checks that every installed file went below PREFIX (no absolute destinations).
 file(REMOVE_RECURSE "${PREFIX}")

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the validator VALIDATOR (a ;-list: program and options) on FILE and
 # fails when it exits with an error or reports any error or warning.
 if(NOT EXISTS "${FILE}")

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialog_steps.h"
 
 #include <QAbstractButton>
@@ -93,6 +96,7 @@ void DialogSteps::atFileDialog(QWidget* dialog, const Step& step)
         dialogTitles.append(fileDialog->windowTitle());
         offeredFilters.append(fileDialog->nameFilters().join(QStringLiteral(";;")));
         preselected.append(name->text());
+        openedIn.append(fileDialog->directory().absolutePath());
     }
     if (step.kind == Step::Cancel) {
         pressAt(dialog, [dialog] {

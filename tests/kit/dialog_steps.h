@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QMessageBox>
@@ -38,11 +41,12 @@ class DialogSteps : public QObject
 
     std::size_t done() const { return next_; }
     QStringList boxTexts;
-    // Of each file dialog answered: its title, its name filters and the name
-    // it offered before the user typed.
+    // Of each file dialog answered: its title, its name filters, the name it
+    // offered before the user typed and the folder it showed.
     QStringList dialogTitles;
     QStringList offeredFilters;
     QStringList preselected;
+    QStringList openedIn;
 
   protected:
     void timerEvent(QTimerEvent*) override;

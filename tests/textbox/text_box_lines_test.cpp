@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "box_fixture.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace quorvel::testing {
 namespace {
@@ -13,6 +18,36 @@ using TextBoxLines = BoxFixture;
 int rowOf(AnsiTextBox* box, std::size_t position)
 {
     return box->characterRect(position).top();
+}
+
+// The rows of the box's picture, from the top, in which something other than
+// the box's background is drawn.
+std::vector<int> drawnRows(AnsiTextBox* box)
+{
+    const QImage image = box->grab().toImage();
+    const QRgb background = image.pixel(image.width() / 2, image.height() - 3);
+    std::vector<int> rows;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() - 2; ++x) {
+            if (image.pixel(x, y) != background) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// Form2's single-line txtAfter is as tall as the multi-line boxes.
+TEST_F(TextBoxLines, ASingleLineBoxDrawsItsLineAtTheTopHoweverTallItIs)
+{
+    single->setGeometry(10, 10, 265, 105);
+    single->setText(AnsiText("Quorvel"));
+    const std::vector<int> rows = drawnRows(single);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(rows.front(), 6);
+    EXPECT_LT(rows.back(), single->characterRect(0).height() + 6);
+    EXPECT_LT(single->characterRect(0).top(), 6);
 }
 
 TEST_F(TextBoxLines, LineBreaksAreCrLfAndLoneLfInAMultiLineBoxOnly)

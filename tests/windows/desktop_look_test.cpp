@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "working_window.h"
 
 #include <QApplication>
@@ -94,6 +97,16 @@ class DesktopLook : public WorkingWindow
 
 const char* const kWindows[] = {"Form1", "Form2", "Form3"};
 
+// The family the windows are drawn in: Windows' own on Windows.
+bool isWindowFamily(const QString& family)
+{
+#ifdef _WIN32
+    return family == "Microsoft Sans Serif" || family == "Arial";
+#else
+    return family == "Liberation Sans";
+#endif
+}
+
 TEST_F(DesktopLook, EveryCaptionFitsWhateverFontTheDesktopSets)
 {
     QFont large(QStringLiteral("DejaVu Serif"));
@@ -107,7 +120,7 @@ TEST_F(DesktopLook, EveryCaptionFitsWhateverFontTheDesktopSets)
         ASSERT_NE(window, nullptr) << name;
         EXPECT_EQ(captionsThatDoNotFit(window), QStringList()) << name;
         const QFont font = window->font();
-        EXPECT_EQ(font.family(), "Liberation Sans") << name;
+        EXPECT_TRUE(isWindowFamily(font.family())) << name << ": " << font.family().toStdString();
         EXPECT_FALSE(font.italic()) << name;
         EXPECT_EQ(font.weight(), QFont::Normal) << name;
         EXPECT_EQ(font.letterSpacing(), 0) << name;
@@ -124,7 +137,8 @@ TEST_F(DesktopLook, TheTitleKeepsItsFontUnderTheDesktopsFont)
     for (const char* name : {"Form2", "Form3"}) {
         auto* title = child<QLabel>(openAfresh(name), "Label1");
         ASSERT_NE(title, nullptr) << name;
-        EXPECT_EQ(title->font().family(), "Liberation Sans") << name;
+        EXPECT_TRUE(isWindowFamily(title->font().family()))
+            << name << ": " << title->font().family().toStdString();
         EXPECT_EQ(title->font().pointSize(), 18) << name;
         EXPECT_TRUE(title->font().bold()) << name;
         EXPECT_FALSE(title->font().italic()) << name;

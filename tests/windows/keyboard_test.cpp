@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "focus_indicator.h"
 #include "working_window.h"
 
@@ -130,8 +133,9 @@ TEST_F(Keyboard, AFrameThatTheTabKeyReachesShowsItsFocusInItsBorder)
         for (int y = 0; y < focused.height(); ++y)
             for (int x = 0; x < focused.width(); ++x)
                 changed += focused.pixel(x, y) != unfocused.pixel(x, y);
-        // A rectangle all round: at least the length of the frame's outline.
-        EXPECT_GE(changed, frame->width() + frame->height())
+        // A rectangle all round: at least the length of the frame's outline,
+        // less the corners of the dotted one Windows' style draws.
+        EXPECT_GE(changed, frame->width() + frame->height() - 4)
             << windowName << " " << frameName << " shows no focus";
         // Every pixel of the ring stands out from the window by 3:1 or more.
         const QColor background = window->palette().color(QPalette::Window);

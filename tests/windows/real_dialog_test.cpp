@@ -1,12 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialog_steps.h"
 #include "working_window.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -64,6 +69,24 @@ TEST_F(RealDialogWindow, ReplacingAFileIsConfirmedAndADeclinedSaveWritesNothing)
         EXPECT_EQ(user.done(), 2u);
     }
     EXPECT_EQ(readBytes(target), "new words\r\n\r\n");
+}
+
+// The working folder is wherever the program was started from (after
+// installing, the program's own folder), which the dialogs don't show first.
+TEST_F(RealDialogWindow, WithNoFileHeldTheDialogsOpenInTheDocumentsFolder)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expected =
+        QDir(documents).exists() ? QDir(documents).absolutePath() : QDir::homePath();
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(toQString(dir.path()));
+    QWidget* window = open("Form2");
+    DialogSteps user({DialogSteps::cancel(), DialogSteps::cancel()});
+    click(window, "Command2");
+    click(window, "Command3");
+    QDir::setCurrent(working);
+    EXPECT_EQ(user.done(), 2u);
+    EXPECT_EQ(user.openedIn, (QStringList{expected, expected}));
 }
 
 TEST_F(RealDialogWindow, CancellingTheOpenDialogLeavesTheWindowAsItWas)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ansi_text_box.h"
 #include "working_window.h"
 
@@ -208,6 +211,27 @@ TEST_F(WorkingWindow, TheDialogOffersTheNameChosenLast)
     EXPECT_EQ(dialog.shown[1].heldName, toQString(first));
     EXPECT_EQ(dialog.shown[2].purpose, FileDialog::Purpose::Open);
     EXPECT_EQ(dialog.shown[2].heldName, toQString(dir.path() / "second.txt"));
+}
+
+// Windows drops the blanks and dots that end a name everywhere else, so a
+// save does too, and the next dialog offers the name saved; Linux keeps them.
+TEST_F(WorkingWindow, ANameEndingInBlanksOrDotsIsSavedUnderTheNameTheSystemKeeps)
+{
+    QWidget* window = open("Form2");
+    saveTo(window, dir.path() / "trail.txt ");
+    saveTo(window, dir.path() / "notes.txt. .");
+    dialog.answer(std::nullopt);
+    click(window, "Command2");
+    ASSERT_EQ(dialog.shown.size(), 3u);
+#ifdef _WIN32
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"notes.txt", "trail.txt"}));
+    EXPECT_EQ(dialog.shown[1].heldName, toQString(dir.path() / "trail.txt"));
+    EXPECT_EQ(dialog.shown[2].heldName, toQString(dir.path() / "notes.txt"));
+    EXPECT_EQ(readBytes(dir.path() / "trail.txt"), "\r\n");
+#else
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"notes.txt. .", "trail.txt "}));
+    EXPECT_EQ(dialog.shown[2].heldName, toQString(dir.path() / "notes.txt. ."));
+#endif
 }
 
 TEST_F(WorkingWindow, SavingBeforeAnyRunWritesJustCrLf)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiles for Windows with Debian's mingw-w64 compilers, the -posix
 # variants (their std::thread and std::filesystem are the ones Qt 6 needs).
 # The including file sets QUORVEL_MINGW_TRIPLE and QUORVEL_MINGW_PROCESSOR.

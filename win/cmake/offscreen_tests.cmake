@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A static Qt links into each program only the platform plugin of its system
 # (on Windows, "windows"). The tests run on Qt's offscreen platform, so every
 # test program under a folder gets that plugin as well.

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real quorvel.exe under wine on a virtual X screen, in a fresh
 # wine prefix, and goes through Encrypt as a user would, with the keyboard:
 # Browse a file holding every byte value 0-255, type a password, Encrypt,
-# save through the Save As dialog. Then checks the saved bytes, that the
+# save through the Save As dialog (Windows' own dialogs: a full path typed
+# into the name box, then Enter). Then checks the saved bytes, that the
 # program ended when its window was closed, and that it left nothing in the
 # registry or in the user's profile.
 #
@@ -41,13 +45,7 @@ wine_run=$work/wine-run
 make_wine_prefix "$wine_run"
 export WINEPREFIX=$work/prefix
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-export DISPLAY=:$(cat "$work/display")
+start_xvfb "$work"
 
 # What the prefix holds before the session: the user's registry keys under
 # Software and every file.
@@ -137,6 +135,8 @@ form2=$(window "Quorvel 1.0" "$main") || fail "the Encrypt window did not appear
 keys "$form2" "${form2_size[@]}" 200 20 alt+b space
 open=$(window "Open") || fail "the Open dialog did not appear"
 sleep 0.5
+# The name box may offer a name already: it is replaced.
+xdotool key Home shift+End
 type_text 'C:\quorvel-smoke\every-byte.txt'
 xdotool key Return
 gone "Open" || fail "the Open dialog did not close"
@@ -148,11 +148,13 @@ sleep 0.5
 xdotool key alt+e
 sleep 1
 xdotool key alt+s
-window "Save As" >/dev/null || fail "the Save As dialog did not appear"
+# Windows' own dialog, which wine calls "Save" and Windows "Save As".
+window "Save( As)?" >/dev/null || fail "the Save As dialog did not appear"
 sleep 0.5
+xdotool key Home shift+End
 type_text 'C:\quorvel-smoke\encrypted.txt'
 xdotool key Return
-gone "Save As" || fail "the Save As dialog did not close"
+gone "Save( As)?" || fail "the Save As dialog did not close"
 for _ in $(seq 100); do
     [[ -s $folder/encrypted.txt ]] && break
     sleep 0.1
@@ -173,7 +175,17 @@ fi
 registry_keys >"$work/keys-after"
 prefix_files >"$work/files-after"
 new_keys=$(comm -13 "$work/keys-before" "$work/keys-after" | grep -iv '^Software\\\\Wine' || true)
-[[ -z $new_keys ]] || fail "new registry keys under HKEY_CURRENT_USER\\Software: $new_keys"
+# Windows' own Open and Save As dialogs keep some state of the shell's, as
+# for every program: that is let be (and shown), anything else fails.
+shell_keys=$(grep -i '^Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer' <<<"$new_keys" || true)
+other_keys=$(grep -iv '^Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer' <<<"$new_keys" || true)
+[[ -z $other_keys ]] || fail "new registry keys under HKEY_CURRENT_USER\\Software: $other_keys"
+if [[ -n $shell_keys ]]; then
+    echo "kept by Windows' file dialogs, as for every program:"
+    while read -r key; do
+        sed -n "/^\[${key//\\/\\\\}\]/,/^\$/p" "$WINEPREFIX/user.reg" | grep -v '^#time' | sed 's/^/    /'
+    done <<<"$shell_keys"
+fi
 new_files=$(comm -13 "$work/files-before" "$work/files-after" || true)
 [[ -z $new_files ]] || fail "new files in the prefix: $new_files"
 

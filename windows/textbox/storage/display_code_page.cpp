@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "display_code_page.h"
 
 #include "byte_classes.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
 
 namespace quorvel {
 
@@ -10,31 +15,50 @@ namespace {
 
 constexpr char16_t controlPictures = 0x2400;
 constexpr char16_t deletePicture = 0x2421;
+constexpr char16_t firstHighControl = 0x0080;
+constexpr char16_t firstPrivateUse = 0xE000;
+constexpr char16_t lastPrivateUse = 0xF8FF;
+// Bytes without a character of their own are shown from here on.
+constexpr char16_t unassignedBase = 0xF700;
 
-// Windows-1252 for 0x80..0x9F; the unassigned codes keep their own number.
-constexpr std::array<char16_t, 32> highControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+// Windows-1252 for 0x80..0x9F; 0 for the five codes it leaves unassigned.
+constexpr std::array<char16_t, 32> windows1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-constexpr std::array<char16_t, 256> makeDisplayTable()
+std::optional<char16_t> windows1252Character(unsigned char byte)
 {
-    std::array<char16_t, 256> table{};
-    for (unsigned code = 0; code < 256; ++code) {
-        if (code < 0x20 && code != '\t')
-            table[code] = static_cast<char16_t>(controlPictures + code);
-        else if (code == 0x7F)
-            table[code] = deletePicture;
-        else if (code >= 0x80 && code < 0xA0)
-            table[code] = highControls[code - 0x80];
-        else
-            table[code] = static_cast<char16_t>(code);
-    }
-    return table;
+    if (byte < 0x80 || byte >= 0xA0)
+        return byte;
+    const char16_t shown = windows1252High[byte - 0x80u];
+    if (shown == 0)
+        return std::nullopt;
+    return shown;
 }
 
-constexpr std::array<char16_t, 256> displayTable = makeDisplayTable();
+CodePageConverter windows1252()
+{
+    return CodePageConverter{true, windows1252Character};
+}
+
+bool keepsAscii(const CodePageConverter& codePage)
+{
+    for (unsigned code = 0x20; code < 0x7F; ++code) {
+        if (codePage.character(static_cast<unsigned char>(code)) != char16_t(code))
+            return false;
+    }
+    return true;
+}
+
+bool isOwnCharacter(char16_t shown)
+{
+    const QChar c(shown);
+    return shown >= 0xA0 && !(shown >= firstPrivateUse && shown <= lastPrivateUse) &&
+           !c.isSurrogate() && c.category() != QChar::Other_Control &&
+           c.category() != QChar::Other_NotAssigned && shown != QChar::ReplacementCharacter;
+}
 
 template <typename PerCharacter>
 void forEachCharacter(QStringView shown, PerCharacter&& perCharacter)
@@ -53,42 +77,79 @@ void forEachCharacter(QStringView shown, PerCharacter&& perCharacter)
 
 } // namespace
 
-QChar displayCharFor(unsigned char byte)
+CodePageTable::CodePageTable(const CodePageConverter& given)
 {
-    return QChar(displayTable[byte]);
+    const CodePageConverter codePage =
+        given.singleByte && given.character && keepsAscii(given) ? given : windows1252();
+    std::set<char16_t> taken;
+    for (unsigned code = 0; code < 0x80; ++code) {
+        if (code < 0x20 && code != '\t')
+            shown_[code] = static_cast<char16_t>(controlPictures + code);
+        else if (code == 0x7F)
+            shown_[code] = deletePicture;
+        else
+            shown_[code] = static_cast<char16_t>(code);
+        taken.insert(shown_[code]);
+    }
+    for (unsigned code = 0x80; code < 256; ++code) {
+        const std::optional<char16_t> character =
+            codePage.character(static_cast<unsigned char>(code));
+        if (character && isOwnCharacter(*character) && taken.insert(*character).second) {
+            shown_[code] = *character;
+            continue;
+        }
+        shown_[code] = static_cast<char16_t>(code < 0xA0 ? firstHighControl + (code - 0x80)
+                                                         : unassignedBase + code);
+        taken.insert(shown_[code]);
+    }
+    for (unsigned code = 0; code < 256; ++code)
+        bytesByCharacter_[code] = {shown_[code], static_cast<unsigned char>(code)};
+    std::sort(bytesByCharacter_.begin(), bytesByCharacter_.end());
 }
 
-unsigned char byteFor(QChar shown)
+unsigned char CodePageTable::byteFor(QChar shown) const
 {
     const char16_t u = shown.unicode();
     if (u == '\t' || u == carriageReturn || u == lineFeed)
         return static_cast<unsigned char>(u);
     if (u >= 0x20 && u < 0x7F)
         return static_cast<unsigned char>(u);
-    if (u >= 0xA0 && u <= 0xFF)
-        return static_cast<unsigned char>(u);
-    if (u >= controlPictures && u < controlPictures + 0x20)
-        return static_cast<unsigned char>(u - controlPictures);
-    if (u == deletePicture)
-        return 0x7F;
-    for (unsigned i = 0; i < highControls.size(); ++i) {
-        if (highControls[i] == u)
-            return static_cast<unsigned char>(0x80 + i);
-    }
+    const auto found = std::lower_bound(bytesByCharacter_.begin(), bytesByCharacter_.end(),
+                                        std::pair<char16_t, unsigned char>{u, 0});
+    if (found != bytesByCharacter_.end() && found->first == u)
+        return found->second;
     return '?';
+}
+
+const CodePageTable& displayCodePage()
+{
+    static const CodePageTable table(systemCodePage());
+    return table;
+}
+
+QChar displayCharFor(unsigned char byte)
+{
+    return displayCodePage().shown(byte);
+}
+
+unsigned char byteFor(QChar shown)
+{
+    return displayCodePage().byteFor(shown);
 }
 
 QString singleLineDisplay(std::string_view bytes)
 {
+    const std::array<char16_t, 256>& table = displayCodePage().shownBytes();
     QString shown(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = shown.data();
     for (const char byte : bytes)
-        *out++ = QChar(displayTable[static_cast<unsigned char>(byte)]);
+        *out++ = QChar(table[static_cast<unsigned char>(byte)]);
     return shown;
 }
 
 QString multiLineDisplay(std::string_view bytes)
 {
+    const std::array<char16_t, 256>& table = displayCodePage().shownBytes();
     QString shown(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* const begin = shown.data();
     QChar* out = begin;
@@ -100,7 +161,7 @@ QString multiLineDisplay(std::string_view bytes)
             *out++ = QChar(lineFeed);
             i += length - 1;
         } else {
-            *out++ = QChar(displayTable[byte]);
+            *out++ = QChar(table[byte]);
         }
     }
     shown.truncate(out - begin);
@@ -109,14 +170,16 @@ QString multiLineDisplay(std::string_view bytes)
 
 AnsiText bytesFromDisplay(QStringView shown)
 {
+    const CodePageTable& table = displayCodePage();
     AnsiText bytes;
     bytes.reserve(static_cast<std::size_t>(shown.size()));
-    forEachCharacter(shown, [&](QChar c) { bytes.push_back(static_cast<char>(byteFor(c))); });
+    forEachCharacter(shown, [&](QChar c) { bytes.push_back(static_cast<char>(table.byteFor(c))); });
     return bytes;
 }
 
 AnsiText bytesFromMultiLineDisplay(QStringView shown)
 {
+    const CodePageTable& table = displayCodePage();
     AnsiText bytes;
     bytes.reserve(static_cast<std::size_t>(shown.size()));
     bool skipLineFeed = false;
@@ -129,7 +192,7 @@ AnsiText bytesFromMultiLineDisplay(QStringView shown)
             bytes.append("\r\n");
             return;
         }
-        bytes.push_back(static_cast<char>(byteFor(c)));
+        bytes.push_back(static_cast<char>(table.byteFor(c)));
     });
     return bytes;
 }

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "control_picture.h"
+
+#include "display_code_page.h"
 
 #include <QPainter>
 #include <array>
-#include <utility>
 
 namespace quorvel {
 
@@ -14,11 +18,17 @@ constexpr std::array<const char*, 32> c0Names = {
     "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",
 };
 
-// DEL, the codes Windows-1252 leaves unassigned, and the soft hyphen.
-constexpr std::pair<unsigned char, const char*> otherNames[] = {
-    {0x7F, "DEL"}, {0x81, "HOP"}, {0x8D, "RI"},  {0x8F, "SS3"},
-    {0x90, "DCS"}, {0x9D, "OSC"}, {0xAD, "SHY"},
+// The C1 controls, which stand for the bytes 0x80-0x9F that the code page
+// leaves unassigned.
+constexpr std::array<const char*, 32> c1Names = {
+    "PAD", "HOP", "BPH", "NBH", "IND", "NEL", "SSA", "ESA", "HTS", "HTJ", "VTS",
+    "PLD", "PLU", "RI",  "SS2", "SS3", "DCS", "PU1", "PU2", "STS", "CCH", "MW",
+    "SPA", "EPA", "SOS", "SGC", "SCI", "CSI", "ST",  "OSC", "PM",  "APC",
 };
+
+constexpr char16_t firstHighControl = 0x80;
+constexpr char16_t softHyphen = 0xAD;
+constexpr char16_t firstUnassigned = 0xF780; // for the bytes 0x80-0xFF without a character
 
 } // namespace
 
@@ -28,9 +38,16 @@ QString controlPictureLabel(unsigned char byte)
         return {};
     if (byte < 0x20)
         return QString::fromLatin1(c0Names[byte]);
-    for (const auto& [code, name] : otherNames)
-        if (code == byte)
-            return QString::fromLatin1(name);
+    if (byte == 0x7F)
+        return QStringLiteral("DEL");
+    const char16_t shown = displayCharFor(byte).unicode();
+    if (shown >= firstHighControl && shown < firstHighControl + c1Names.size())
+        return QString::fromLatin1(c1Names[shown - firstHighControl]);
+    if (shown == softHyphen)
+        return QStringLiteral("SHY");
+    // A byte the code page gives no character is shown as its number.
+    if (shown >= firstUnassigned && shown <= firstUnassigned + 0x7F)
+        return QLatin1Char('x') + QString::number(byte, 16).toUpper();
     return {};
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QFont>
@@ -8,7 +11,8 @@ class QPainter;
 
 namespace quorvel {
 
-// Control bytes (and the soft hyphen, which text rendering hides) are drawn
+// Control bytes, bytes the code page leaves without a character, and the
+// soft hyphen (which text rendering hides) are drawn
 // by the box itself as a framed abbreviation, the way Unicode's control
 // pictures look, so that each is visible and tells itself apart whatever
 // fonts the system has.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "text_box_view.h"
 
 #include "byte_classes.h"
@@ -40,8 +43,9 @@ QRectF TextBoxView::textArea() const
     const qreal width = std::max<qreal>(1, viewport_.width() - 2 * sideMargin);
     if (multiLine())
         return {sideMargin, topMargin, width, std::max<qreal>(1, viewport_.height() - topMargin)};
-    const qreal top = std::max<qreal>(0, std::floor((viewport_.height() - lineHeight()) / 2));
-    return {sideMargin, top, width, lineHeight()};
+    // A single-line box draws its line at the top, however tall the box is,
+    // as the system's own single-line boxes do.
+    return {sideMargin, topMargin, width, lineHeight()};
 }
 
 int TextBoxView::pageLines() const
