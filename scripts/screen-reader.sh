@@ -208,13 +208,12 @@ expect() { # NAME WORD...
     done
     result "$name" "$status"
 }
-expect_not() { # NAME WORD
+# No utterance of this step was just these words.
+expect_no_line() { # NAME WORDS
     local status=0
-    grep -qiF -- "$2" <<<"$heard" && status=1
+    grep -qixF -- "$2" <<<"$heard" && status=1
     result "$1" "$status"
 }
-# The password is only ever heard as mask characters: no spoken digit while
-# the focus is in its box.
 # At least one of the words or phrases was spoken in this step.
 expect_one_of() { # NAME WORD...
     local name=$1 word status=1
@@ -224,6 +223,8 @@ expect_one_of() { # NAME WORD...
     done
     result "$name" "$status"
 }
+# The password is only ever heard as mask characters: no spoken digit while
+# the focus is in its box.
 expect_no_digit() { # NAME
     local status=0
     grep -q '[0-9]' <<<"$heard" && status=1
@@ -265,7 +266,7 @@ wait_for_window "Quorvel 1.0"
 wait_until_quiet
 heard=$(spoken_since "$mark")
 expect "Form1 opens: its caption and the Decrypt File frame it starts on" "Quorvel 1.0" "Decrypt File"
-expect_not "Form1's first stop is more than a bare panel" "'panel."
+expect_no_line "Form1's first stop is more than a bare panel" "panel."
 press Tab
 expect "Tab: the Decrypt File button" "Decrypt File" "button"
 press Tab
