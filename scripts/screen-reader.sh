@@ -13,6 +13,8 @@
 #
 #   scripts/screen-reader.sh [PROGRAM]   (default: build/quorvel; built by scripts/setup.sh when missing)
 #
+# With SCREEN_READER_LOG=FILE, Orca's whole debug log is kept in FILE.
+#
 # Orca runs with a home and XDG folders of its own and is never started with
 # --replace (which would end every other Orca of the same user).
 set -euo pipefail
@@ -55,9 +57,11 @@ if ((!inside)); then
     dbus-run-session -- bash "$0" --inside "$work" "$program" || status=$?
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
+    # SCREEN_READER_LOG=FILE keeps Orca's whole debug log.
+    if [[ -n ${SCREEN_READER_LOG:-} ]]; then
+        cp "$work/orca.log" "$SCREEN_READER_LOG" 2>/dev/null || true
+    fi
     if ((status != 0)); then
-        # SCREEN_READER_LOG=FILE keeps Orca's whole debug log of a failed run.
-        [[ -n ${SCREEN_READER_LOG:-} ]] && cp "$work/orca.log" "$SCREEN_READER_LOG"
         echo "--- what Orca spoke ---"
         grep -a "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null | sed "s/^[0-9:.]* - SPEECH OUTPUT: //; s/{.*\$//" || true
         echo "--- output of quorvel ---"
