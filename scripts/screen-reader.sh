@@ -36,10 +36,11 @@ if ((!inside)); then
         bash scripts/setup.sh
     fi
     program=$(realpath "$program")
-    # A folder name without digits: the files' paths are typed and spoken,
-    # and no digit but the password's may be in what Orca hears.
+    # A path without digits (so in /tmp, whatever TMPDIR is): the files'
+    # paths are typed and spoken, and no digit but the password's may be in
+    # what Orca hears.
     letters=$(head -c 400 /dev/urandom | LC_ALL=C tr -dc a-z)
-    work=${TMPDIR:-/tmp}/quorvel-screen-reader-${letters:0:10}
+    work=/tmp/quorvel-screen-reader-${letters:0:10}
     mkdir -m 700 "$work"
     trap 'rm -rf "$work"' EXIT
     mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/runtime" "$work/files"
@@ -288,7 +289,8 @@ press Tab
 expect "Tab: the Browse button" "Browse" "button"
 press space
 expect "Browse opens the Open dialog" "Open"
-type_text diary.txt
+# The dialog opens in the documents folder while no file is held.
+type_text "$work/files/diary.txt"
 press Return
 expect "After the Open dialog: the window again, the focus back on Browse" "Quorvel 1.0" "Browse"
 expect "The loaded file is told: BEFORE holds diary.txt" "BEFORE" "diary.txt"
@@ -337,7 +339,7 @@ expect "Alt+B: Browse" "Browse"
 press space
 expect "Browse opens the Open dialog" "Open"
 press ctrl+a
-type_text secret.txt
+type_text "$work/files/secret.txt"
 press Return
 expect "After the Open dialog: the focus back on Browse" "Browse"
 expect "The loaded file is told: BEFORE holds secret.txt" "BEFORE" "secret.txt"
