@@ -35,15 +35,24 @@ CaseTarget coreTarget(std::size_t size)
     return CaseTarget::ratio(2.0);
 }
 
+constexpr std::size_t kFewIterationsFrom = std::size_t{1} << 30;
+constexpr int kFewIterations = 7;
+
 // Registers a case whose iterations measure pairs, timed by manual time.
 void addPairedCase(const std::string& name, std::size_t size,
                    std::function<void(benchmark::State&, IterationTimes&)> measure)
 {
-    addCase(name, coreTarget(size), [measure = std::move(measure)](benchmark::State& state) {
-        IterationTimes times;
-        measure(state, times);
-        times.report(state);
-    })->UseManualTime();
+    benchmark::internal::Benchmark* const added =
+        addCase(name, coreTarget(size), [measure = std::move(measure)](benchmark::State& state) {
+            IterationTimes times;
+            measure(state, times);
+            times.report(state);
+        })->UseManualTime();
+    // An iteration at 1 GiB takes up to seconds (a save's, with the disk's
+    // speed varying from one to the next): a fixed few of them, so that the
+    // median is never that of one or two, whatever time the others are given.
+    if (size >= kFewIterationsFrom)
+        added->Iterations(kFewIterations);
 }
 
 void expectNoMessage(const testing::FakeControls& controls, const char* what)
@@ -60,30 +69,31 @@ constexpr std::uint8_t kKeys[] = {173, 85};
 
 void registerRunCase(SampleFiles& samples, std::size_t size, const std::string& sizeName)
 {
-    addPairedCase(
-        "run/" + sizeName, size, [&samples, size](benchmark::State& state, IterationTimes& times) {
-            testing::FakeControls controls;
-            controls.setText(CipherBox::Before, samples.text(size, testing::SampleKind::Lines));
-            PlainBuffer baselineOutput;
-            std::uint8_t key = kKeys[0];
-            for (auto _ : state) {
-                key = key == kKeys[0] ? kKeys[1] : kKeys[0];
-                controls.setText(CipherBox::Password, std::to_string(key));
-                controls.progressValues.clear();
-                times.addPair(
-                    state,
-                    [&] {
-                        runCipher(controls);
-                        expectNoMessage(controls, "the run");
-                        benchmark::DoNotOptimize(controls.text(CipherBox::After).data());
-                    },
-                    [&] {
-                        baselineOutput = xorCopy(controls.text(CipherBox::Before), key);
-                        benchmark::DoNotOptimize(baselineOutput.bytes.get());
-                        benchmark::ClobberMemory();
-                    });
-            }
-        });
+    addPairedCase("run/" + sizeName, size,
+                  [&samples, size](benchmark::State& state, IterationTimes& times) {
+                      testing::FakeControls controls;
+                      const AnsiText& input = samples.text(size, testing::SampleKind::Lines);
+                      controls.setText(CipherBox::Before, input);
+                      PlainBuffer baselineOutput;
+                      std::uint8_t key = kKeys[0];
+                      for (auto _ : state) {
+                          key = key == kKeys[0] ? kKeys[1] : kKeys[0];
+                          controls.setText(CipherBox::Password, std::to_string(key));
+                          controls.progressValues.clear();
+                          times.addPair(
+                              state,
+                              [&] {
+                                  runCipher(controls);
+                                  expectNoMessage(controls, "the run");
+                                  benchmark::DoNotOptimize(controls.text(CipherBox::After).size());
+                              },
+                              [&] {
+                                  xorCopy(input, key, baselineOutput);
+                                  benchmark::DoNotOptimize(baselineOutput.bytes.get());
+                                  benchmark::ClobberMemory();
+                              });
+                      }
+                  });
 }
 
 void registerLoadCase(SampleFiles& samples, std::size_t size, const std::string& sizeName,
@@ -103,12 +113,11 @@ void registerLoadCase(SampleFiles& samples, std::size_t size, const std::string&
                               [&] {
                                   loadTextFile(file, controls);
                                   expectNoMessage(controls, "the load");
-                                  benchmark::DoNotOptimize(controls.text(CipherBox::Before).data());
+                                  benchmark::DoNotOptimize(controls.text(CipherBox::Before).size());
                               },
                               [&] {
-                                  // Freed first, as loadTextFile empties the box before it reads.
-                                  baselineOutput = PlainBuffer();
-                                  baselineOutput = readWholeFile(file);
+                                  // A plain read into the buffer of the one before.
+                                  readWholeFile(file, baselineOutput);
                                   benchmark::DoNotOptimize(baselineOutput.bytes.get());
                                   benchmark::ClobberMemory();
                               });

@@ -5,6 +5,7 @@
 
 #include "ansi_text.h"
 #include "text_buffer.h"
+#include "text_spans.h"
 
 #include <cstdint>
 #include <string>
@@ -28,12 +29,25 @@ class CipherControls
     virtual ~CipherControls() = default;
 
     // The box's text exactly as the program last set it, or as the user's
-    // edits left it. The bytes stay valid until the box changes.
-    virtual std::string_view text(CipherBox box) const = 0;
+    // edits left it, in the spans of bytes the box holds it in. The bytes
+    // stay valid until the box changes.
+    virtual TextSpans text(CipherBox box) const = 0;
     // Replaces the box's text, which the box keeps. Changing txtPassword runs
     // its filter again, within this call; setting a box to the text it holds
     // changes nothing.
     virtual void setText(CipherBox box, TextBuffer text) = 0;
+
+    // txtBEfore and txtAfter only. The room of the buffer that the box's text
+    // was set in: what takeText() would hand back.
+    virtual std::size_t bufferRoom(CipherBox box) const = 0;
+    // Empties the box and hands back the buffer its text was set in, for its
+    // next text to be written into (what the bytes then hold means nothing).
+    // The box shows nothing of this: the caller sets the next text, or the
+    // empty one, before its handler ends.
+    virtual TextBuffer takeText(CipherBox box) = 0;
+    // Frees bytes once the window has shown the boxes' new texts, so that
+    // the user does not wait for a large old text to be freed.
+    virtual void freeWhenShown(TextBuffer bytes) = 0;
 
     // cmdEncrypt.
     virtual void setRunEnabled(bool enabled) = 0;

@@ -3,6 +3,9 @@
 
 #include "cipher_run.h"
 
+#include "buffer_reuse.h"
+#include "free_memory.h"
+#include "size_in_words.h"
 #include "xor_transform.h"
 
 #include <algorithm>
@@ -18,11 +21,16 @@ std::size_t progressStep(std::size_t total)
     return std::max<std::size_t>(minimumStep, total / 100 + 1);
 }
 
+std::string noMemoryMessage(std::size_t size)
+{
+    return std::string(kMessageNoMemoryForRun) + sizeInWords(size) + ".";
+}
+
 } // namespace
 
 void runCipher(CipherControls& controls)
 {
-    const std::string_view password = controls.text(CipherBox::Password);
+    const AnsiText password = controls.text(CipherBox::Password).joined();
     if (password.empty()) {
         controls.showMessage(kMessageNoPassword);
         return;
@@ -33,22 +41,46 @@ void runCipher(CipherControls& controls)
         return;
     }
 
-    const std::string_view input = controls.text(CipherBox::Before);
+    // An edited txtBEfore is read where its pieces lie, never copied whole.
+    const TextSpans input = controls.text(CipherBox::Before);
     const std::size_t total = input.size();
+    // The output is written over txtAfter's old one where that fits, so that
+    // a second run takes no more memory than the first.
+    const std::size_t held = controls.bufferRoom(CipherBox::After);
+    if (!memoryAvailable(addedBytes(held, total), {reusable(held, total) ? 0 : total})) {
+        controls.showMessage(noMemoryMessage(total));
+        return;
+    }
+    BufferReplacement output = replaceBuffer(controls.takeText(CipherBox::After), total);
+    if (!output.room) {
+        controls.setText(CipherBox::After, TextBuffer());
+        controls.showMessage(noMemoryMessage(total));
+        return;
+    }
+    TextBuffer& result = *output.room;
+
     // A bar whose maximum equals its minimum shows a busy animation.
     if (total > 0)
         controls.setProgressMaximum(static_cast<std::int64_t>(total));
-
-    TextBuffer result = TextBuffer::withRoom(total);
     const std::size_t step = progressStep(total);
-    for (std::size_t done = 0; done < total;) {
-        const std::size_t count = std::min(step, total - done);
-        xorBytes(input.data() + done, result.grow(count), count, *key);
-        done += count;
-        controls.setProgressValue(static_cast<std::int64_t>(done));
+    std::size_t done = 0;
+    std::size_t sinceShown = 0;
+    for (std::string_view span : input) {
+        while (!span.empty()) {
+            const std::size_t count = std::min(span.size(), step - sinceShown);
+            xorBytes(span.data(), result.grow(count), count, *key);
+            span.remove_prefix(count);
+            done += count;
+            sinceShown += count;
+            if (sinceShown == step || done == total) {
+                controls.setProgressValue(static_cast<std::int64_t>(done));
+                sinceShown = 0;
+            }
+        }
     }
 
     controls.setText(CipherBox::After, std::move(result));
+    controls.freeWhenShown(std::move(output.freeWhenShown));
     controls.setProgressValue(0);
     controls.setRunEnabled(false);
 }

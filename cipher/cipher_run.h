@@ -15,11 +15,14 @@ namespace quorvel {
 inline constexpr const char* kMessageNoPassword = "You must write a password.";
 inline constexpr const char* kMessageUnusablePassword =
     "The password must be a number from 0 to 255.";
+// Followed by the size of the text, such as "3.2 GB", and a full stop.
+inline constexpr const char* kMessageNoMemoryForRun =
+    "There is not enough free memory to transform a text of ";
 
 // The run behind cmdEncrypt: checks the password, transforms txtBEfore into
 // txtAfter while the progress bar advances, resets the bar and disables
 // cmdEncrypt. An empty or unusable password stops it with a message and
-// changes nothing else.
+// changes nothing else, as does a text too large for the memory that is free.
 void runCipher(CipherControls& controls);
 
 } // namespace quorvel

@@ -28,7 +28,7 @@ std::optional<CipherKey> cipherKey(std::string_view password)
 
 void filterPassword(CipherControls& controls)
 {
-    if (!isNumber(controls.text(CipherBox::Password)))
+    if (!isNumber(controls.text(CipherBox::Password).joined()))
         controls.setText(CipherBox::Password, TextBuffer());
 }
 

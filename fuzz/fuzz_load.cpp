@@ -74,8 +74,9 @@ std::optional<std::string> make(Kind kind, const quorvel::testing::ScratchFolder
         return cannot + "it is not a regular file.";
     case Kind::TooLarge:
         folder.write("input.txt", bytes);
-        fs::resize_file(file, quorvel::kMaxLoadBytes + 1 + bytes.size());
-        return cannot + "the file is larger than 256 MiB.";
+        // Far more memory than any machine has, as a sparse file.
+        fs::resize_file(file, (8ull << 40) + bytes.size());
+        return cannot + "there is not enough free memory to open a file of 8.8 TB.";
     case Kind::Vanished:
         folder.write("input.txt", bytes);
         fs::remove(file);

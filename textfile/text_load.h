@@ -12,30 +12,38 @@
 
 namespace quorvel {
 
-// What encrypting a file and decrypting it again adds to it at most: the CR
-// LF the load adds to a file that doesn't end in one, and the CR LF of each
-// of the two saves.
-inline constexpr std::uint64_t kRoundTripGrowth = 6;
-
-// Files larger than this are refused rather than loaded, and no larger file
-// is saved: 256 MiB, and room for a round trip, so that a file of 256 MiB
-// loads again at every step of one.
-inline constexpr std::uint64_t kMaxLoadBytes = 256ull * 1024 * 1024 + kRoundTripGrowth;
-
 struct LoadResult
 {
     TextBuffer text;   // the loaded text when error is empty
     std::string error; // the message for the user, or empty on success
+    // The old buffer handed in, when it is to be freed only once the new
+    // text is shown (buffer_reuse.h).
+    TextBuffer spent;
     bool ok() const { return error.empty(); }
 };
 
-// Reads a regular file of at most kMaxLoadBytes in one go. The text is the
-// file's bytes unchanged, ended by one CR LF unless they are empty or already
-// end in CR LF. Only CR LF ends a line, so a lone CR or LF is kept as it is.
-LoadResult readTextFile(const std::filesystem::path& file);
+// What a load may take over: the buffer the box's last text was read into,
+// reused for the new one where it fits, and the room of the buffer a run
+// will write the new text's output into.
+struct LoadRoom
+{
+    TextBuffer old;
+    std::size_t runRoom = 0;
+    // Whether the memory for that run's output must be free too.
+    bool forRun = false;
+};
+
+// Reads a regular file in one go. The text is the file's bytes unchanged,
+// ended by one CR LF unless they are empty or already end in CR LF. Only
+// CR LF ends a line, so a lone CR or LF is kept as it is. There is no fixed
+// limit to its size: a file is refused when the memory it needs is not free
+// (with room.forRun, also the memory for the run's output), or when the
+// memory runs out while it is read.
+LoadResult readTextFile(const std::filesystem::path& file, LoadRoom room = {});
 
 // Empties txtBEfore, then fills it with the file's text, or says plainly why
-// the file can't be loaded and leaves the box empty.
+// the file can't be loaded and leaves the box empty. The file is refused
+// unless the memory a run of its text needs is free as well.
 void loadTextFile(const std::filesystem::path& file, CipherControls& controls);
 
 } // namespace quorvel

@@ -7,20 +7,19 @@
 #include "file_path.h"
 #include "output_file.h"
 #include "save_refusal.h"
-#include "text_load.h"
 
 namespace quorvel {
 namespace {
 
 constexpr std::string_view kVerb = "Cannot save";
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kTooLarge =
-    "the file would be larger than 256 MiB, too large to be opened again";
 
-std::optional<SaveFailure> writeAndCommit(OutputFile& out, std::string_view text)
+// The text is written span by span, as its box holds it.
+std::optional<SaveFailure> writeAndCommit(OutputFile& out, const TextSpans& text)
 {
-    if (auto failure = out.write(text))
-        return failure;
+    for (const std::string_view span : text)
+        if (auto failure = out.write(span))
+            return failure;
     if (auto failure = out.write(kLineEnd))
         return failure;
     return out.commit();
@@ -29,7 +28,7 @@ std::optional<SaveFailure> writeAndCommit(OutputFile& out, std::string_view text
 // A new file takes the old one's place once it holds the whole text, so
 // that a failed save leaves the old file whole; where that would lose
 // something the old file has, the text is written into the file itself.
-std::optional<SaveFailure> save(const std::filesystem::path& file, std::string_view text)
+std::optional<SaveFailure> save(const std::filesystem::path& file, const TextSpans& text)
 {
     OutputFile::Opened opened = OutputFile::replacement(file);
     if (opened.file)
@@ -71,12 +70,8 @@ std::string message(const std::filesystem::path& file, const SaveFailure& failur
 
 } // namespace
 
-std::optional<std::string> writeTextFile(const std::filesystem::path& file, std::string_view text)
-{
-    // Every file saved can be opened again.
-    if (text.size() + kLineEnd.size() > kMaxLoadBytes)
-        return fileMessage(kVerb, file, kTooLarge);
-    if (auto reason = saveRefusal(file))
+std::optional<std::string> writeTextFile(const std::filesystem::path& file, const TextSpans& text)
+{    if (auto reason = saveRefusal(file))
         return fileMessage(kVerb, file, *reason);
     // A name the windows could not show as it is would be a file the user
     // can't find by the name they read.

@@ -19,9 +19,10 @@ namespace quorvel {
 // place without losing something (the folder takes no new file, the file
 // has other hard links, its owner or attributes can't be carried over), the
 // text is written into the file itself, and a failure part-way says so. A
-// symbolic link stays a link: the file it leads to gets the text. Returns
-// the message for the user on failure.
-std::optional<std::string> writeTextFile(const std::filesystem::path& file, std::string_view text);
+// symbolic link stays a link: the file it leads to gets the text. The text
+// is written span by span, as its box holds it. Returns the message for the
+// user on failure.
+std::optional<std::string> writeTextFile(const std::filesystem::path& file, const TextSpans& text);
 
 // Saves txtAfter to file, or says plainly why it could not.
 void saveTextFile(const std::filesystem::path& file, CipherControls& controls);

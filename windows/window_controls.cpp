@@ -17,23 +17,42 @@
 
 namespace quorvel {
 
-WindowControls::WindowControls(const Widgets& widgets) : widgets_(widgets)
+WindowControls::WindowControls(const Widgets& widgets)
+    : widgets_(widgets), freeing_(new FreeAfterPaint(widgets.window))
 {
     QObject::connect(widgets_.password, &QLineEdit::textChanged, widgets_.password,
                      [this] { passwordEdited(); });
 }
 
-std::string_view WindowControls::text(CipherBox box) const
+AnsiTextBox* WindowControls::textBox(CipherBox box) const
 {
-    switch (box) {
-    case CipherBox::Password:
+    return box == CipherBox::Before ? widgets_.before : widgets_.after;
+}
+
+TextSpans WindowControls::text(CipherBox box) const
+{
+    if (box == CipherBox::Password)
         return password_;
-    case CipherBox::Before:
-        return widgets_.before->text();
-    case CipherBox::After:
-        break;
+    return textBox(box)->spans();
+}
+
+std::size_t WindowControls::bufferRoom(CipherBox box) const
+{
+    return box == CipherBox::Password ? 0 : textBox(box)->bufferRoom();
+}
+
+TextBuffer WindowControls::takeText(CipherBox box)
+{
+    if (box == CipherBox::Password) {
+        setText(box, TextBuffer());
+        return TextBuffer();
     }
-    return widgets_.after->text();
+    return textBox(box)->takeText();
+}
+
+void WindowControls::freeWhenShown(TextBuffer bytes)
+{
+    freeing_->hold(std::move(bytes));
 }
 
 void WindowControls::setText(CipherBox box, TextBuffer text)
@@ -48,8 +67,10 @@ void WindowControls::setText(CipherBox box, TextBuffer text)
         return;
     case CipherBox::After:
         widgets_.after->setText(std::move(text));
-        // Only a run fills AFTER, while the focus stays on its button.
-        tellScreenReader(*widgets_.window, QStringLiteral("AFTER now holds the result"));
+        // Only a run fills AFTER, while the focus stays on its button (a run
+        // that fails empties it, and its message says why).
+        if (widgets_.after->textSize() > 0)
+            tellScreenReader(*widgets_.window, QStringLiteral("AFTER now holds the result"));
         return;
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cipher_controls.h"
+#include "free_after_paint.h"
 
 #include <QElapsedTimer>
 
@@ -34,8 +35,11 @@ class WindowControls : public CipherControls
 
     explicit WindowControls(const Widgets& widgets);
 
-    std::string_view text(CipherBox box) const override;
+    TextSpans text(CipherBox box) const override;
     void setText(CipherBox box, TextBuffer text) override;
+    std::size_t bufferRoom(CipherBox box) const override;
+    TextBuffer takeText(CipherBox box) override;
+    void freeWhenShown(TextBuffer bytes) override;
     void setRunEnabled(bool enabled) override;
     void setProgressMaximum(std::int64_t maximum) override;
     void setProgressValue(std::int64_t value) override;
@@ -43,9 +47,12 @@ class WindowControls : public CipherControls
 
   private:
     void passwordEdited();
+    // txtBEfore or txtAfter.
+    AnsiTextBox* textBox(CipherBox box) const;
 
     Widgets widgets_;
     AnsiText password_;
+    FreeAfterPaint* freeing_;
     // QProgressBar counts in int: longer texts are counted in units of 2^shift.
     int progressShift_ = 0;
     std::int64_t progressMaximum_ = 100;

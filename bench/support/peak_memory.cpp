@@ -32,6 +32,13 @@ std::uint64_t peakResidentBytes()
     return statusBytes("VmHWM:");
 }
 
+bool resetPeakResident()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5" << std::flush;
+    return static_cast<bool>(clear);
+}
+
 std::uint64_t residentBytes()
 {
     return statusBytes("VmRSS:");

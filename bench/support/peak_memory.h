@@ -12,6 +12,10 @@ namespace quorvel::bench {
 // 0 when the system does not say.
 std::uint64_t peakResidentBytes();
 
+// Starts the count of peakResidentBytes() over from what is resident now
+// (Linux's clear_refs); false when the system can't.
+bool resetPeakResident();
+
 // The memory this process has resident now (VmRSS), in bytes; 0 when the
 // system does not say.
 std::uint64_t residentBytes();

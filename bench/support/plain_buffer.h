@@ -13,6 +13,20 @@ struct PlainBuffer
 {
     std::unique_ptr<char[]> bytes;
     std::size_t size = 0;
+    std::size_t room = 0; // the bytes allocated, size or more
+
+    // Makes room for size bytes, keeping the buffer when it is large enough,
+    // as a plain program that reuses its buffer does; sets the size.
+    char* resize(std::size_t newSize)
+    {
+        if (newSize > room) {
+            bytes.reset();
+            bytes = std::make_unique_for_overwrite<char[]>(newSize);
+            room = newSize;
+        }
+        size = newSize;
+        return bytes.get();
+    }
 };
 
 } // namespace quorvel::bench

@@ -36,7 +36,7 @@ void writeAll(int fd, std::string_view bytes, const std::filesystem::path& file)
 
 } // namespace
 
-PlainBuffer readWholeFile(const std::filesystem::path& file)
+void readWholeFile(const std::filesystem::path& file, PlainBuffer& buffer)
 {
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
@@ -47,9 +47,7 @@ PlainBuffer readWholeFile(const std::filesystem::path& file)
     if (::fstat(fd.get(), &info) != 0)
         fail("cannot stat", file);
 
-    PlainBuffer buffer;
-    buffer.size = static_cast<std::size_t>(info.st_size);
-    buffer.bytes = std::make_unique_for_overwrite<char[]>(buffer.size);
+    buffer.resize(static_cast<std::size_t>(info.st_size));
     std::size_t filled = 0;
     while (filled < buffer.size) {
         const ssize_t got = ::read(fd.get(), buffer.bytes.get() + filled, buffer.size - filled);
@@ -61,7 +59,6 @@ PlainBuffer readWholeFile(const std::filesystem::path& file)
             throw std::runtime_error(file.string() + " shrank while it was read");
         filled += static_cast<std::size_t>(got);
     }
-    return buffer;
 }
 
 void writeNewFile(const std::filesystem::path& file, std::string_view bytes,

@@ -5,9 +5,9 @@
 
 namespace quorvel::bench {
 
-PlainBuffer xorCopy(std::string_view bytes, std::uint8_t key)
+void xorCopy(std::string_view bytes, std::uint8_t key, PlainBuffer& copy)
 {
-    PlainBuffer copy{std::make_unique_for_overwrite<char[]>(bytes.size()), bytes.size()};
+    copy.resize(bytes.size());
     // Plain pointers and a local size, so that the compiler sees that the
     // writes touch nothing the loop reads and vectorises it.
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -15,7 +15,6 @@ PlainBuffer xorCopy(std::string_view bytes, std::uint8_t key)
     const std::size_t size = bytes.size();
     for (std::size_t i = 0; i < size; ++i)
         out[i] = static_cast<unsigned char>(in[i] ^ key);
-    return copy;
 }
 
 } // namespace quorvel::bench

@@ -10,8 +10,8 @@
 
 namespace quorvel::bench {
 
-// A new buffer holding every byte of bytes XOR key: the least any run of the
-// cipher can do.
-PlainBuffer xorCopy(std::string_view bytes, std::uint8_t key);
+// Every byte of bytes XOR key written into out, whose buffer is kept when it
+// has the room: the least any run of the cipher can do.
+void xorCopy(std::string_view bytes, std::uint8_t key, PlainBuffer& out);
 
 } // namespace quorvel::bench

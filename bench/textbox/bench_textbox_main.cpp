@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The text box alone, shown offscreen at the program's size: every move of
-// the caret and a typed key on texts of 10, 100 and 256 MiB, each timed from
+// the caret and a typed key on texts of 10, 100 and 256 MiB and 1 GiB (left
+// out on a machine without the memory for it), each timed from
 // the input to the end of its repaint, the first time on a fresh text and
 // repeated, against 5 ms; the memory the box holds for a large text, against
 // about twice the text; and, for information, what putting a text in costs.

@@ -25,7 +25,8 @@ constexpr int kIterations = 10;
 void newText(benchmark::State& state, ShownBox& shown, const AnsiText& sample,
              IterationTimes& times)
 {
-    PlainBuffer copied{std::make_unique_for_overwrite<char[]>(sample.size()), sample.size()};
+    PlainBuffer copied{std::make_unique_for_overwrite<char[]>(sample.size()), sample.size(),
+                       sample.size()};
     for (auto _ : state) {
         shown.box().setText({});
         TextBuffer copy(sample);

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The working windows driven offscreen as a user drives them: Browse, Run and
-// Save at 1, 10 and 100 MB, each step beside a plain baseline; every move of
-// the caret and a typed key in txtBEfore and txtAfter holding 10, 100 and
-// 256 MiB, timed from the input to the end of the repaint; and the memory of
-// the whole path at 100 MB and of the window at start, each in a fresh
-// process. Ends with a table of every figure against its target and exits
+// Save at 1, 10 and 100 MB, each step beside a plain baseline, and a run of
+// an edited text beside the same text unedited; every move of the caret and
+// a typed key in txtBEfore and txtAfter holding 10, 100 and 256 MiB, timed
+// from the input to the end of the repaint; and the memory of five whole
+// paths in one window at 100 MB, with and without an edit, and of the window
+// at start, each in a fresh process. Ends with a table of every figure against its target and exits
 // with 1 when any missed. Run with --peak-path or --empty-window it is
 // instead a measuring child of itself, in a process of its own.
 //
@@ -82,9 +83,9 @@ void lookAsTheProgram(QApplication& application)
 
 int peakPathMain(int argc, char** argv)
 {
-    if (argc != 5) {
+    if (argc != 6) {
         std::cerr << "usage: " << argv[0] << " " << kPeakPathSwitch
-                  << " Form2|Form3 <file> <saved file>\n";
+                  << " Form2|Form3 <file> <saved file> edited|unedited\n";
         return 2;
     }
     const auto kind = windowKindNamed(argv[2]);
@@ -95,7 +96,7 @@ int peakPathMain(int argc, char** argv)
     prepareQt();
     QApplication application(argc, argv);
     lookAsTheProgram(application);
-    return runPathPeakHere(*kind, argv[3], argv[4]);
+    return runPathPeakHere(*kind, argv[3], argv[4], argv[5]);
 }
 
 int emptyWindowMain(int argc, char** argv)

@@ -26,6 +26,8 @@ enum class Step
     Browse,
     Run,
     RunToSameOutput,
+    RunAfterEdit,
+    BrowseAfterLargeText,
     Save,
 };
 
@@ -38,6 +40,10 @@ const char* stepName(Step step)
         return "run";
     case Step::RunToSameOutput:
         return "run to the output txtAfter holds";
+    case Step::RunAfterEdit:
+        return "run after an edit of txtBEfore, beside the same text unedited";
+    case Step::BrowseAfterLargeText:
+        return "browse until shown, after a text of 100 MB, beside after one of 1 kB";
     case Step::Save:
         break;
     }
@@ -60,6 +66,12 @@ constexpr std::size_t kLargeSize = 100'000'000;
 // is measured, so that size is held to a time a user does not notice rather
 // than to a ratio.
 constexpr double kSmallFileLimitMs = 50;
+// An edited text is read where its pieces lie: the run costs what it costs
+// on the text unedited.
+constexpr double kEditedRunLimit = 1.1;
+// The text a load replaces is freed once the new one is shown, so that a
+// small file shows as soon after a large text as after a small one.
+constexpr double kAfterLargeTextLimit = 1.5;
 
 void expectSize(const char* what, std::size_t actual, std::size_t expected)
 {
@@ -116,10 +128,22 @@ struct StepCase
                "/" + windowName(kind) + "/" + testing::sampleKindName(breaks) + "/" + size.name;
     }
 
+    // A run at 100 MB takes about as long as the memory takes to read and
+    // write it; the pair of windows is timed more often, so that other work
+    // on the machine does not set the ratio.
+    int iterations() const
+    {
+        return step == Step::RunAfterEdit ? 2 * size.iterations + 1 : size.iterations;
+    }
+
     CaseTarget target() const
     {
         if (user == DialogUser::AtQtDialog || step == Step::RunToSameOutput)
             return CaseTarget::none();
+        if (step == Step::RunAfterEdit)
+            return CaseTarget::ratio(kEditedRunLimit);
+        if (step == Step::BrowseAfterLargeText)
+            return CaseTarget::ratio(kAfterLargeTextLimit);
         if (size.bytes < kMiddleSize)
             return CaseTarget::milliseconds(kSmallFileLimitMs);
         return CaseTarget::ratio(size.bytes < kLargeSize ? 1.5 : 1.2);
@@ -151,7 +175,9 @@ void measureBrowse(benchmark::State& state, StepContext& c)
                     c.scripted->browse(c.file);
                     return;
                 }
-                const PlainBuffer read = readWholeFile(c.file);
+                // A new buffer each time, on fresh pages (bench_windows_main.cpp).
+                PlainBuffer read;
+                readWholeFile(c.file, read);
                 benchmark::DoNotOptimize(read.bytes.get());
             });
         c.writtenBesidesText += bytesWrittenToFiles() - writtenBefore;
@@ -179,11 +205,64 @@ void measureRun(benchmark::State& state, StepContext& c, bool sameOutput)
         c.times.addPair(
             state, [&] { c.session.run(); },
             [&] {
-                const PlainBuffer copy = xorCopy(input, password.key);
+                // A new buffer each time, on fresh pages (bench_windows_main.cpp).
+                PlainBuffer copy;
+                xorCopy(input, password.key, copy);
                 benchmark::DoNotOptimize(copy.bytes.get());
             });
         expectSize("txtAfter", c.session.after().textSize(), c.expected);
         expectTransformed(c.session.before(), c.session.after(), password.key);
+    }
+}
+
+// The same file loaded in two windows, one character typed into the middle
+// of the first's txtBEfore: the edited window's run beside the other's.
+void measureRunAfterEdit(benchmark::State& state, StepContext& c)
+{
+    WindowSession& edited = c.session;
+    WindowSession& unedited = *c.scripted;
+    int turn = 0;
+    for (auto _ : state) {
+        const Password& password = kPasswords[turn++ % 2];
+        // The password is typed last in both, so that both runs start from it.
+        edited.browse(c.file);
+        unedited.browse(c.file);
+        edited.editBefore();
+        for (WindowSession* session : {&edited, &unedited})
+            session->typePassword(QString::fromLatin1(password.typed));
+        c.times.addPair(
+            state, [&] { edited.run(); }, [&] { unedited.run(); });
+        expectSize("the edited txtAfter", edited.after().textSize(), c.expected + 1);
+        expectSize("txtAfter", unedited.after().textSize(), c.expected);
+        expectTransformed(edited.before(), edited.after(), password.key);
+    }
+}
+
+// A small file loaded over a text of 100 MB, timed until txtBEfore begins to
+// paint it, beside the same file loaded over a text of 1 kB: both need a
+// new buffer, and neither should wait for the old one to be freed.
+void measureBrowseAfterLargeText(benchmark::State& state, StepContext& c)
+{
+    const std::filesystem::path& large = c.samples.file(kLargeSize, testing::SampleKind::Lines);
+    const std::filesystem::path& tiny = c.samples.file(1000, testing::SampleKind::Lines);
+    bool largeFirst = true;
+    for (auto _ : state) {
+        c.session.browse(large);
+        c.scripted->browse(tiny);
+        // Each window first in turn, so that both meet the same caches.
+        double afterLarge = 0;
+        double afterSame = 0;
+        if (largeFirst) {
+            afterLarge = c.session.browseUntilShown(c.file);
+            afterSame = c.scripted->browseUntilShown(c.file);
+        } else {
+            afterSame = c.scripted->browseUntilShown(c.file);
+            afterLarge = c.session.browseUntilShown(c.file);
+        }
+        largeFirst = !largeFirst;
+        state.SetIterationTime(afterLarge);
+        c.times.add(afterLarge, afterSame);
+        expectSize("txtBEfore", c.session.before().textSize(), c.expected);
     }
 }
 
@@ -238,7 +317,8 @@ void measureStep(benchmark::State& state, const StepCase& c, SampleFiles& sample
 {
     WindowSession session(c.kind, c.user);
     std::unique_ptr<WindowSession> scripted;
-    if (c.user == DialogUser::AtQtDialog)
+    if (c.user == DialogUser::AtQtDialog || c.step == Step::RunAfterEdit ||
+        c.step == Step::BrowseAfterLargeText)
         scripted = std::make_unique<WindowSession>(c.kind);
     StepContext context{session, scripted.get(), samples, samples.file(c.size.bytes, c.breaks),
                         loadedSize(c.size.bytes, c.breaks)};
@@ -250,11 +330,18 @@ void measureStep(benchmark::State& state, const StepCase& c, SampleFiles& sample
     case Step::RunToSameOutput:
         measureRun(state, context, c.step == Step::RunToSameOutput);
         break;
+    case Step::RunAfterEdit:
+        measureRunAfterEdit(state, context);
+        break;
+    case Step::BrowseAfterLargeText:
+        measureBrowseAfterLargeText(state, context);
+        break;
     case Step::Save:
         measureSave(state, context);
         break;
     }
-    context.times.report(state, scripted ? dialogCost(context, state.iterations()) : "");
+    context.times.report(
+        state, c.user == DialogUser::AtQtDialog ? dialogCost(context, state.iterations()) : "");
 }
 
 // Browse and Save of Form2 through Qt's own dialog, at the sizes from 10 MB.
@@ -283,6 +370,12 @@ void registerStepBenchmarks(SampleFiles& samples, std::span<const TextSize> size
     for (const CipherWindowKind kind : {CipherWindowKind::Encrypt, CipherWindowKind::Decrypt})
         cases.push_back(
             StepCase{Step::RunToSameOutput, kind, testing::SampleKind::Lines, sizes.back()});
+    for (const CipherWindowKind kind : {CipherWindowKind::Encrypt, CipherWindowKind::Decrypt})
+        for (const testing::SampleKind breaks :
+             {testing::SampleKind::Lines, testing::SampleKind::OneLine})
+            cases.push_back(StepCase{Step::RunAfterEdit, kind, breaks, sizes.back()});
+    cases.push_back(StepCase{Step::BrowseAfterLargeText, CipherWindowKind::Encrypt,
+                             testing::SampleKind::Lines, sizes.front()});
     const std::vector<StepCase> throughQtDialog = qtDialogCases(sizes);
     cases.insert(cases.end(), throughQtDialog.begin(), throughQtDialog.end());
 
@@ -290,7 +383,7 @@ void registerStepBenchmarks(SampleFiles& samples, std::span<const TextSize> size
         addCase(c.name(), c.target(),
                 [c, &samples](benchmark::State& state) { measureStep(state, c, samples); })
             ->UseManualTime()
-            ->Iterations(c.size.iterations);
+            ->Iterations(c.iterations());
 }
 
 } // namespace quorvel::bench

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -97,6 +98,27 @@ void WindowSession::browse(const std::filesystem::path& file)
     QTest::mouseClick(&button("Command2"), Qt::LeftButton);
     expectAnswered(refused);
     beforePaints_->waitForPaintAfter(seen);
+}
+
+double WindowSession::browseUntilShown(const std::filesystem::path& file)
+{
+    const int seen = beforePaints_->count();
+    const auto start = std::chrono::steady_clock::now();
+    browse(file);
+    return std::chrono::duration<double>(beforePaints_->paintAfter(seen) - start).count();
+}
+
+void WindowSession::editBefore()
+{
+    const std::size_t size = before_->textSize();
+    before_->setFocus();
+    before_->setCaretPosition(size / 2);
+    testing::runPostedEvents();
+    const int seen = beforePaints_->count();
+    QTest::keyClick(before_, Qt::Key_X);
+    beforePaints_->waitForPaintAfter(seen);
+    if (before_->textSize() != size + 1)
+        throw std::runtime_error("txtBEfore did not take the typed character");
 }
 
 void WindowSession::typePassword(const QString& keys)

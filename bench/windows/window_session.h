@@ -43,6 +43,12 @@ class WindowSession
 
     // Clicks Browse, the dialog answers file; returns once txtBEfore painted.
     void browse(const std::filesystem::path& file);
+    // The same, and returns the seconds from the click to when txtBEfore
+    // began to paint the new text: what the user waits to see it.
+    double browseUntilShown(const std::filesystem::path& file);
+    // Types one character into the middle of txtBEfore, as a user's edit;
+    // returns once txtBEfore painted.
+    void editBefore();
     // Types keys over what txtPassword holds.
     void typePassword(const QString& keys);
     // Clicks the run button; returns once txtAfter painted.

@@ -160,6 +160,54 @@ TEST(CipherRun, ASecondRunShowsOnlyTheNewTransform)
     EXPECT_EQ(window.text(CipherBox::After), "`c");
 }
 
+// An edited box hands its text out in pieces: the run reads them where they
+// lie, and the output and the bar are the same as for the text in one piece.
+TEST(CipherRun, ReadsAnInputHeldInPiecesAsOneText)
+{
+    const AnsiText input = allByteValues() + AnsiText(300'000, 'q') + allByteValues();
+    FakeControls whole;
+    whole.setText(CipherBox::Password, "90");
+    whole.setText(CipherBox::Before, input);
+    runCipher(whole);
+    for (const std::size_t spanLength : std::vector<std::size_t>{1, 3, 255, 4096, 299'999}) {
+        FakeControls pieces;
+        pieces.spanLength = spanLength;
+        pieces.setText(CipherBox::Password, "90");
+        pieces.setText(CipherBox::Before, input);
+        ASSERT_GE(pieces.text(CipherBox::Before).spanCount(), 2u);
+        runCipher(pieces);
+        EXPECT_EQ(pieces.text(CipherBox::After).joined(), whole.text(CipherBox::After).joined())
+            << spanLength;
+        EXPECT_EQ(pieces.progressValues, whole.progressValues) << spanLength;
+    }
+}
+
+// A second run writes its output over the first one's buffer, so that it
+// takes no more memory than the first; an output much smaller than the old
+// one gets a buffer of its own, and the old one is freed once it is shown.
+TEST(CipherRun, WritesOverTheOldOutputOrFreesItOnceTheNewOneIsShown)
+{
+    FakeControls window;
+    window.setText(CipherBox::Password, "5");
+    window.setText(CipherBox::Before, AnsiText(1'000'000, 'a'));
+    runCipher(window);
+    const std::size_t room = window.bufferRoom(CipherBox::After);
+    const char* const bytes = window.text(CipherBox::After).begin()->data();
+    window.setText(CipherBox::Password, "6");
+    window.setText(CipherBox::Before, AnsiText(999'000, 'b'));
+    runCipher(window);
+    EXPECT_EQ(window.text(CipherBox::After), AnsiText(999'000, 'b' ^ 6));
+    EXPECT_EQ(window.text(CipherBox::After).begin()->data(), bytes);
+    EXPECT_EQ(window.bufferRoom(CipherBox::After), room);
+    EXPECT_TRUE(window.freedWhenShown.empty());
+
+    window.setText(CipherBox::Before, "short");
+    runCipher(window);
+    EXPECT_EQ(window.text(CipherBox::After), "unitr");
+    EXPECT_EQ(window.freedWhenShown, std::vector<std::size_t>{room});
+    EXPECT_TRUE(window.messages.empty());
+}
+
 TEST(CipherRun, EachOutputCharacterDependsOnlyOnItsInputCharacter)
 {
     const auto run = [](const AnsiText& input) {

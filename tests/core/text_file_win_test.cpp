@@ -174,7 +174,7 @@ TEST(WindowsLoad, LoadingAndSavingLeaveNoFileOpen)
     const auto saved = dir.path() / "saved.txt";
     FakeControls window;
     loadTextFile(file, window);
-    window.setText(CipherBox::After, window.text(CipherBox::Before));
+    window.setText(CipherBox::After, window.text(CipherBox::Before).joined());
     saveTextFile(saved, window);
     loadTextFile(saved, window);
     EXPECT_TRUE(window.messages.empty());

@@ -71,6 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"all_bytes", allByteValues(), allByteValues() + "\r\n"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
+// As a sparse file, more than the memory of any machine this runs on can
+// hold twice (a load and a run), and no larger than wine lets a file be.
+constexpr std::uint64_t kBeyondMemory = 64ull << 30;
+
 class LoadRefusals : public ::testing::TestWithParam<FileCase>
 {
 };
@@ -95,13 +99,14 @@ std::vector<FileCase> loadRefusals()
                                              return d.path() / "notes.txt";
                                          },
                                          "Cannot open notes.txt: it is a folder, not a file."},
-                                FileCase{"too_large",
+                                FileCase{"larger_than_free_memory",
                                          [](const ScratchFolder& d) {
                                              const auto big = d.write("big.txt", "");
-                                             std::filesystem::resize_file(big, kMaxLoadBytes + 1);
+                                             std::filesystem::resize_file(big, kBeyondMemory);
                                              return big;
                                          },
-                                         "Cannot open big.txt: the file is larger than 256 MiB."}};
+                                         "Cannot open big.txt: there is not enough free memory to "
+                                         "open a file of 68.7 GB."}};
     for (FileCase& c : testing::systemLoadRefusals())
         cases.push_back(std::move(c));
     return cases;
@@ -110,14 +115,40 @@ std::vector<FileCase> loadRefusals()
 INSTANTIATE_TEST_SUITE_P(Files, LoadRefusals, ::testing::ValuesIn(loadRefusals()),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST(Load, AFileOfExactlyTheLimitLoads)
+TEST(Load, AFileOfHundredsOfMebibytesLoadsWhole)
 {
     ScratchFolder dir;
-    const auto file = dir.write("limit.txt", "");
-    std::filesystem::resize_file(file, kMaxLoadBytes);
+    const auto file = dir.write("large.txt", "");
+    constexpr std::uint64_t size = 300ull * 1024 * 1024;
+    std::filesystem::resize_file(file, size);
     const LoadResult result = readTextFile(file);
     ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(result.text.size(), kMaxLoadBytes + 2);
+    EXPECT_EQ(result.text.size(), size + 2);
+}
+
+// A load reads into the buffer of the text it replaces where that has the
+// room, so that loading the same file again takes no more memory; a buffer
+// too small for the new text is freed before the new one is made, one much
+// larger only once the new text is shown.
+TEST(Load, ReusesTheBoxsBufferOrFreesItAfterTheNewTextIsShown)
+{
+    ScratchFolder dir;
+    const auto small = dir.write("small.txt", "small");
+    const auto large = dir.write("large.txt", std::string(1024 * 1024, 'x'));
+    FakeControls controls;
+
+    loadTextFile(large, controls);
+    const std::size_t room = controls.bufferRoom(CipherBox::Before);
+    const char* const bytes = controls.text(CipherBox::Before).begin()->data();
+    loadTextFile(large, controls);
+    EXPECT_EQ(controls.bufferRoom(CipherBox::Before), room);
+    EXPECT_EQ(controls.text(CipherBox::Before).begin()->data(), bytes);
+    EXPECT_TRUE(controls.freedWhenShown.empty());
+
+    loadTextFile(small, controls);
+    EXPECT_EQ(controls.text(CipherBox::Before), "small\r\n");
+    EXPECT_EQ(controls.freedWhenShown, std::vector<std::size_t>{room});
+    EXPECT_TRUE(controls.messages.empty());
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST(Load, LoadingSavingAndLoadingAgainLeavesNoFileOpen)
 
     FakeControls window;
     loadTextFile(file, window);
-    window.setText(CipherBox::After, window.text(CipherBox::Before));
+    window.setText(CipherBox::After, window.text(CipherBox::Before).joined());
     saveTextFile(saved, window);
     loadTextFile(saved, window);
     EXPECT_TRUE(window.messages.empty());

@@ -42,37 +42,26 @@ TEST(Save, SavingTwiceKeepsOnlyTheSecondText)
     EXPECT_EQ(readBytes(dir.path() / "out.txt"), "short\r\n");
 }
 
-// A file of 256 MiB less one byte: the load adds a CR LF, the encrypted
-// save another, the decrypted save one more. Every file saved loads again.
-TEST(Save, AFileAtTheLimitEncryptedAndDecryptedLoadsAtEveryStep)
+// A file of hundreds of MiB: the load adds a CR LF, the encrypted save
+// another, the decrypted save one more. Every file saved loads again.
+TEST(Save, ALargeFileEncryptedAndDecryptedLoadsAtEveryStep)
 {
+    constexpr std::uint64_t size = 300ull * 1024 * 1024;
     ScratchFolder dir;
     const auto original = dir.write("original.txt", "");
-    std::filesystem::resize_file(original, 256ull * 1024 * 1024 - 1);
+    std::filesystem::resize_file(original, size);
     std::filesystem::path file = original;
     for (const char* saved : {"encrypted.txt", "decrypted.txt"}) {
         LoadResult loaded = readTextFile(file);
         ASSERT_TRUE(loaded.ok()) << loaded.error;
         file = dir.path() / saved;
-        const auto message = writeTextFile(file, loaded.text.view());
+        const auto message = writeTextFile(file, loaded.text);
         ASSERT_FALSE(message.has_value()) << *message;
     }
-    EXPECT_EQ(std::filesystem::file_size(file), 256ull * 1024 * 1024 + 5);
+    EXPECT_EQ(std::filesystem::file_size(file), size + 6);
     const LoadResult last = readTextFile(file);
     ASSERT_TRUE(last.ok()) << last.error;
-    EXPECT_EQ(last.text.size(), 256ull * 1024 * 1024 + 5);
-}
-
-TEST(Save, AFileTooLargeToLoadAgainIsRefusedBeforeAnythingIsWritten)
-{
-    ScratchFolder dir;
-    const std::string text(kMaxLoadBytes - 1, 'x'); // and the CR LF: one byte too many
-    EXPECT_EQ(writeTextFile(dir.path() / "big.txt", text),
-              "Cannot save big.txt: the file would be larger than 256 MiB, too large to be "
-              "opened again.");
-    EXPECT_TRUE(dir.entries().empty());
-    EXPECT_FALSE(writeTextFile(dir.path() / "big.txt", std::string_view(text).substr(1)));
-    EXPECT_EQ(std::filesystem::file_size(dir.path() / "big.txt"), kMaxLoadBytes);
+    EXPECT_EQ(last.text.size(), size + 6);
 }
 
 class SaveFailures : public ::testing::TestWithParam<FileCase>

@@ -47,6 +47,12 @@ TEST_P(LoadFaults, SaysWhyEmptiesTheInputBoxAndChangesNoFile)
     EXPECT_EQ(openHandlesOn(chosen), heldBefore) << "the refused file is still open";
 }
 
+// As a sparse file, more than the memory of any machine this runs on can
+// hold twice (a load and a run), and no larger than wine lets a file be.
+constexpr std::uintmax_t kBeyondMemory = 64ull << 30;
+constexpr const char* kNoMemoryMessage =
+    "Cannot open big.txt: there is not enough free memory to open a file of 68.7 GB.";
+
 fs::path sparseFile(const ScratchFolder& d, const char* name, std::uintmax_t size)
 {
     const fs::path file = d.write(name, "starts like text\r\n");
@@ -71,15 +77,15 @@ std::vector<LoadFault> loadFaults()
                       fs::create_directory(chosen);
                   },
                   "Cannot open notes.txt: it is a folder, not a file."},
-        LoadFault{"larger_than_256_MiB",
+        LoadFault{"larger_than_free_memory",
                   [](const ScratchFolder& d, HeldOpen&) {
-                      return sparseFile(d, "big.txt", kMaxLoadBytes + 1);
+                      return sparseFile(d, "big.txt", kBeyondMemory);
                   },
-                  nullptr, "Cannot open big.txt: the file is larger than 256 MiB."},
-        LoadFault{"grown_past_256_MiB_after_the_dialog",
+                  nullptr, kNoMemoryMessage},
+        LoadFault{"grown_past_free_memory_after_the_dialog",
                   [](const ScratchFolder& d, HeldOpen&) { return d.write("big.txt", "small"); },
-                  [](const fs::path& chosen) { fs::resize_file(chosen, kMaxLoadBytes + 1); },
-                  "Cannot open big.txt: the file is larger than 256 MiB."}};
+                  [](const fs::path& chosen) { fs::resize_file(chosen, kBeyondMemory); },
+                  kNoMemoryMessage}};
     for (LoadFault& c : systemLoadFaults())
         cases.push_back(std::move(c));
     return cases;

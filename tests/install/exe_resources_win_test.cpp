@@ -3,6 +3,7 @@
 
 // What Windows shows of quorvel.exe in Explorer and its file properties:
 // the program icon in the sizes of the ICO file and the version resource.
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -22,6 +23,36 @@ std::wstring versionString(const std::vector<char>& info, const wchar_t* name)
         length == 0)
         return L"(none)";
     return std::wstring(value, length - 1);
+}
+
+// The characteristics of the exe's COFF header, or 0 when it can't be read.
+WORD imageCharacteristics()
+{
+    HANDLE file = CreateFileW(kProgram, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    std::vector<char> head(4096);
+    DWORD got = 0;
+    const bool read = ReadFile(file, head.data(), static_cast<DWORD>(head.size()), &got, nullptr);
+    CloseHandle(file);
+    if (!read || got < sizeof(IMAGE_DOS_HEADER))
+        return 0;
+    IMAGE_DOS_HEADER dos{};
+    std::memcpy(&dos, head.data(), sizeof dos);
+    const auto at = static_cast<std::size_t>(dos.e_lfanew);
+    if (dos.e_magic != IMAGE_DOS_SIGNATURE || at + sizeof(DWORD) + sizeof(IMAGE_FILE_HEADER) > got)
+        return 0;
+    IMAGE_FILE_HEADER coff{};
+    std::memcpy(&coff, head.data() + at + sizeof(DWORD), sizeof coff);
+    return coff.Characteristics;
+}
+
+// A 32-bit quorvel.exe may use the whole address space Windows gives it
+// (4 GB on a 64-bit Windows), which is what sets the largest file it opens.
+TEST(WindowsResources, TheProgramUsesTheWholeAddressSpace)
+{
+    EXPECT_NE(imageCharacteristics() & IMAGE_FILE_LARGE_ADDRESS_AWARE, 0);
 }
 
 TEST(WindowsResources, TheVersionResourceNamesTheProgram)

@@ -5,13 +5,37 @@
 
 #include "password.h"
 
+#include <utility>
+
 namespace quorvel::testing {
 
 FakeControls::FakeControls() = default;
 
-std::string_view FakeControls::text(CipherBox box) const
+TextSpans FakeControls::text(CipherBox box) const
 {
-    return boxes_[static_cast<std::size_t>(box)];
+    const std::string_view whole = boxes_[static_cast<std::size_t>(box)];
+    if (spanLength == 0 || box == CipherBox::Password)
+        return whole;
+    TextSpans spans;
+    for (std::size_t at = 0; at < whole.size(); at += spanLength)
+        spans.append(whole.substr(at, spanLength));
+    return spans;
+}
+
+std::size_t FakeControls::bufferRoom(CipherBox box) const
+{
+    return boxes_[static_cast<std::size_t>(box)].capacity();
+}
+
+TextBuffer FakeControls::takeText(CipherBox box)
+{
+    return std::exchange(boxes_[static_cast<std::size_t>(box)], TextBuffer());
+}
+
+void FakeControls::freeWhenShown(TextBuffer bytes)
+{
+    if (bytes.capacity() > 0)
+        freedWhenShown.push_back(bytes.capacity());
 }
 
 void FakeControls::setText(CipherBox box, TextBuffer text)
@@ -40,7 +64,7 @@ void FakeControls::setProgressValue(std::int64_t value)
 void FakeControls::typeIntoPassword(const std::string& keys)
 {
     for (char key : keys)
-        setText(CipherBox::Password, AnsiText(text(CipherBox::Password)) + key);
+        setText(CipherBox::Password, text(CipherBox::Password).joined() + key);
 }
 
 } // namespace quorvel::testing

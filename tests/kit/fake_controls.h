@@ -19,8 +19,11 @@ class FakeControls : public CipherControls
   public:
     FakeControls();
 
-    std::string_view text(CipherBox box) const override;
+    TextSpans text(CipherBox box) const override;
     void setText(CipherBox box, TextBuffer text) override;
+    std::size_t bufferRoom(CipherBox box) const override;
+    TextBuffer takeText(CipherBox box) override;
+    void freeWhenShown(TextBuffer bytes) override;
     void setRunEnabled(bool enabled) override { runEnabled = enabled; }
     void setProgressMaximum(std::int64_t maximum) override;
     void setProgressValue(std::int64_t value) override;
@@ -36,6 +39,12 @@ class FakeControls : public CipherControls
     std::vector<std::int64_t> progressValues; // every value set, in order
     std::vector<std::string> messages;
     int passwordChanges = 0; // how often the password box changed
+    // When not 0, txtBEfore and txtAfter hand their texts out in spans of
+    // this many bytes (the last one shorter), as an edited box does.
+    std::size_t spanLength = 0;
+    // The room of each buffer (not an empty one) handed to freeWhenShown(),
+    // in order.
+    std::vector<std::size_t> freedWhenShown;
 
   private:
     std::array<TextBuffer, 3> boxes_;

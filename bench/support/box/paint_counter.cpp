@@ -26,9 +26,18 @@ bool PaintCounter::eventFilter(QObject* watched, QEvent* event)
 {
     // The filter sees the event before the widget paints; the wait below
     // returns only after the event loop came back, so the paint is done.
-    if (watched == widget_ && event->type() == QEvent::Paint)
+    if (watched == widget_ && event->type() == QEvent::Paint) {
         ++count_;
+        paintTimes_.push_back(std::chrono::steady_clock::now());
+    }
     return false;
+}
+
+std::chrono::steady_clock::time_point PaintCounter::paintAfter(int seen) const
+{
+    if (seen < 0 || static_cast<std::size_t>(seen) >= paintTimes_.size())
+        throw std::runtime_error("no paint came after paint " + std::to_string(seen));
+    return paintTimes_[static_cast<std::size_t>(seen)];
 }
 
 void PaintCounter::waitForPaintAfter(int seen, double seconds) const

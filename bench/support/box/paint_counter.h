@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
+#include <vector>
 
 namespace quorvel::bench {
 
@@ -18,6 +20,9 @@ class PaintCounter : public QObject
     ~PaintCounter() override;
 
     int count() const { return count_; }
+    // When the paint event that made the count seen + 1 arrived, as the
+    // widget was about to paint.
+    std::chrono::steady_clock::time_point paintAfter(int seen) const;
     // Lets the event loop run until a paint event arrived after the count
     // read as seen; throws std::runtime_error when none comes within seconds.
     void waitForPaintAfter(int seen, double seconds = 60) const;
@@ -28,6 +33,7 @@ class PaintCounter : public QObject
   private:
     QPointer<QWidget> widget_;
     int count_ = 0;
+    std::vector<std::chrono::steady_clock::time_point> paintTimes_; // one a paint
 };
 
 } // namespace quorvel::bench

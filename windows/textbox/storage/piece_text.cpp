@@ -24,6 +24,21 @@ void PieceText::reset(TextBuffer original)
     }
 }
 
+TextBuffer PieceText::takeOriginal()
+{
+    TextBuffer taken = std::move(original_);
+    reset(TextBuffer());
+    return taken;
+}
+
+TextSpans PieceText::spans() const
+{
+    TextSpans whole;
+    for (const Piece& piece : pieces_)
+        whole.append(view(piece));
+    return whole;
+}
+
 bool PieceText::isOriginal() const
 {
     if (pieces_.empty())

@@ -5,6 +5,7 @@
 
 #include "ansi_text.h"
 #include "text_buffer.h"
+#include "text_spans.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +41,10 @@ class PieceText
     // Starts over with original as the whole text; the added buffer empties.
     void reset(TextBuffer original);
     std::string_view original() const { return original_; }
+    // The room of the buffer the original came in.
+    std::size_t originalRoom() const { return original_.capacity(); }
+    // Empties the text like reset() and hands back the original's buffer.
+    TextBuffer takeOriginal();
     // True while the text is still the original, untouched.
     bool isOriginal() const;
 
@@ -63,6 +68,10 @@ class PieceText
             from += span.size();
         }
     }
+
+    // The whole text in the spans of its pieces, read where they lie; valid
+    // until the next change.
+    TextSpans spans() const;
 
     // The last position in [from, to) holding byte.
     std::optional<std::size_t> findBackward(unsigned char byte, std::size_t from,

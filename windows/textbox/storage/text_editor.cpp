@@ -36,13 +36,24 @@ AnsiText TextEditor::bytes(std::size_t from, std::size_t to) const
 bool TextEditor::reset(TextBuffer text)
 {
     const bool changed = !text_.equals(text.view());
+    forget();
+    text_.reset(std::move(text));
+    return changed;
+}
+
+TextBuffer TextEditor::take()
+{
+    forget();
+    return text_.takeOriginal();
+}
+
+void TextEditor::forget()
+{
     selection_ = {};
     history_.clear();
     built_.clear();
     built_.shrink_to_fit();
     builtCurrent_ = true;
-    text_.reset(std::move(text));
-    return changed;
 }
 
 bool TextEditor::inLineBreak(std::size_t position) const

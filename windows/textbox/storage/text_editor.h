@@ -30,9 +30,18 @@ class TextEditor
     std::string_view bytes() const;
     AnsiText bytes(std::size_t from, std::size_t to) const;
 
+    // The whole text in the spans it is held in, never copied; valid until
+    // the next change.
+    TextSpans spans() const { return text_.spans(); }
+
     // Replaces the whole text, forgetting the undo history; false when the
     // text was already that.
     bool reset(TextBuffer text);
+    // Empties the text as reset() does and hands back the buffer the text
+    // was set in, for the next text to be written into.
+    TextBuffer take();
+    // The room of that buffer.
+    std::size_t bufferRoom() const { return text_.originalRoom(); }
 
     TextSelection selection() const { return selection_; }
     std::size_t caret() const { return selection_.caret; }
@@ -61,6 +70,8 @@ class TextEditor
     std::optional<TextChange> redo();
 
   private:
+    // Forgets the selection, the undo history and the built text.
+    void forget();
     // Replaces [position, position + length) with the inserted pieces; the
     // caller then puts the selection where the edit leaves it.
     TextChange apply(std::size_t position, std::size_t length, const PieceText::Pieces& inserted);

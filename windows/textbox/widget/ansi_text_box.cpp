@@ -50,13 +50,37 @@ std::string_view AnsiTextBox::text() const
     return state_->editor.bytes();
 }
 
+TextSpans AnsiTextBox::spans() const
+{
+    return state_->editor.spans();
+}
+
 void AnsiTextBox::setText(TextBuffer text)
 {
-    TextBoxState& s = *state_;
-    const TextSelection before = s.editor.selection();
+    const TextSelection before = state_->editor.selection();
     const QString removed = textToBeReplaced(*this);
-    const bool changed = s.editor.reset(std::move(text));
-    s.view.textReset();
+    const bool changed = state_->editor.reset(std::move(text));
+    textReset(before, changed, removed);
+}
+
+TextBuffer AnsiTextBox::takeText()
+{
+    const TextSelection before = state_->editor.selection();
+    const bool changed = state_->editor.size() > 0;
+    const QString removed = textToBeReplaced(*this);
+    TextBuffer taken = state_->editor.take();
+    textReset(before, changed, removed);
+    return taken;
+}
+
+std::size_t AnsiTextBox::bufferRoom() const
+{
+    return state_->editor.bufferRoom();
+}
+
+void AnsiTextBox::textReset(TextSelection before, bool changed, const QString& removed)
+{
+    state_->view.textReset();
     if (changed)
         announceTextReset(*this, removed);
     caretChanged(before, {}, {}, CaretTelling::IfMoved);

@@ -5,6 +5,7 @@
 
 #include "ansi_text.h"
 #include "text_buffer.h"
+#include "text_spans.h"
 
 #include <QAbstractScrollArea>
 #include <cstddef>
@@ -39,11 +40,20 @@ class AnsiTextBox : public QAbstractScrollArea
 
     LineMode lineMode() const;
 
-    // The bytes stay valid until the text changes.
+    // The bytes stay valid until the text changes. An edited text is built
+    // whole for this and kept; spans() reads it where it lies instead.
     std::string_view text() const;
+    // The text in the spans the box holds it in, never copied; valid until
+    // the text changes.
+    TextSpans spans() const;
     // Replaces the whole text, which the box keeps; emits textChanged() only
     // when it differs.
     void setText(TextBuffer text);
+    // Empties the box as setText() does and hands back the buffer its text
+    // was set in, for the next text to be written into.
+    TextBuffer takeText();
+    // The room of that buffer.
+    std::size_t bufferRoom() const;
 
     // The length of the text in bytes (not the widget's size: see QWidget::size()).
     // Positions count bytes from 0 to size(); a position lies before its byte.
@@ -115,6 +125,10 @@ class AnsiTextBox : public QAbstractScrollArea
     void moveCaret(CaretPlace caret, bool extendSelection, std::optional<qreal> goalX = {});
     // The one way an edit lands on the screen and reaches assistive technology.
     void editDone(const std::optional<TextChange>& change);
+    // What a new text (or none) in place of the old one shows and tells,
+    // the selection having been before and removed being what
+    // textToBeReplaced() gave for the old text.
+    void textReset(TextSelection before, bool changed, const QString& removed);
     // The one way every change of the caret and the selection (from before)
     // reaches the screen and assistive technology, whether a move, an edit
     // or a new text made it: keeps the side of a wrap point asked for where
