@@ -312,6 +312,7 @@ for digit in $(grep -o . <<<"$password"); do
 done
 press alt+e
 expect "Encrypt: the result is told (AFTER)" "AFTER"
+expect "Encrypt: the progress bar's value is heard" "percent"
 press alt+s
 expect "Save opens the Save dialog" "Save"
 press ctrl+a
