@@ -4,10 +4,10 @@
 #include "button_frame.h"
 
 #include "accessible_roles.h"
+#include "focus_indicator.h"
 #include "window_layouts.h"
 
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 
 namespace quorvel {
 namespace {
@@ -38,7 +38,14 @@ ButtonFrame::ButtonFrame(const WindowLayout& layout, const QString& frameName,
     setFocusPolicy(Qt::TabFocus);
 
     button_->setObjectName(buttonName);
-    button_->setAccessibleName(withoutMnemonic(caption));
+    const QString name = withoutMnemonic(caption);
+    button_->setAccessibleName(name);
+    // A stop of its own in the tab order says which button it frames and
+    // how to reach it. A screen reader takes a container whose one child
+    // has the container's name for layout, so the button's name is still
+    // heard once when the button gets the focus.
+    setAccessibleName(name);
+    setAccessibleDescription(QStringLiteral("Tab moves to the button"));
     // Return and Enter press the button that has the focus, as Space does.
     // (Outside a QDialog an auto-default button is never drawn as default.)
     button_->setAutoDefault(true);
@@ -52,11 +59,11 @@ void ButtonFrame::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     if (!hasFocus())
         return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = palette().color(QPalette::Window);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    // A solid ring over the whole border, in a colour that stands out from
+    // the window (a style's dotted or tinted focus rectangle can all but
+    // vanish against a light grey window).
+    QPainter painter(this);
+    drawFocusRing(painter, rect(), lineWidth(), focusIndicatorColour(palette()));
 }
 
 } // namespace quorvel

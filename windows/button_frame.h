@@ -15,9 +15,9 @@ struct WindowLayout;
 // A sunken picture box that frames one push button in its top-left corner.
 // The frame is a tab stop of its own, just before its button, so that the
 // tab order of the layout (which counts frame and button apart) is kept. It
-// shows its focus with the style's focus rectangle in its 2-pixel border,
-// the one part the button leaves free, and is reported to a screen reader
-// as an unnamed grouping, so that the button's name is heard once.
+// shows its focus as a ring over its 2-pixel border, the one part the button
+// leaves free, and is reported to a screen reader as a grouping that carries
+// its button's name and says how to reach the button.
 class ButtonFrame : public QFrame
 {
     Q_OBJECT

@@ -11,9 +11,11 @@
 #include "dropped_file.h"
 #include "file_dialog.h"
 #include "file_path.h"
+#include "keyboard_context_menu.h"
 #include "password_announcements.h"
 #include "program_look.h"
 #include "program_pictures.h"
+#include "screen_reader_notice.h"
 #include "separator_line.h"
 #include "text_load.h"
 #include "text_save.h"
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -99,6 +102,7 @@ CipherWindow::CipherWindow(CipherWindowKind kind, const WindowServices& services
     setObjectName(differences.objectName);
     applyWindowLook(*this);
     installAccessibleRoles();
+    openContextMenusWithShiftF10();
     setWindowTitle(differences.caption);
     setWindowFrame(*this, true);
     setFixedSize(cipherWindowLayout.size());
@@ -201,6 +205,10 @@ void CipherWindow::load(const QString& path)
     fileName_->setText(QDir::toNativeSeparators(path));
     controls_->setRunEnabled(true);
     loadTextFile(pathFromQString(path), *controls_);
+    // The focus stays where it was; what the box now holds is told aside.
+    if (!controls_->text(CipherBox::Before).empty())
+        tellScreenReader(*this,
+                         QStringLiteral("BEFORE now holds %1").arg(QFileInfo(path).fileName()));
 }
 
 void CipherWindow::run()

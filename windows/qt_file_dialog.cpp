@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_dialog.h"
+#include "focus_return.h"
 #include "user_registry_shield.h"
 
 #include <QFileDialog>
@@ -40,6 +41,8 @@ std::optional<QString> QtFileDialog::choose(Purpose purpose, QWidget* parent,
     const bool opening = purpose == Purpose::Open;
     // Outlives the dialog, which stores its state when it is destroyed.
     const UserRegistryShield shield;
+    // Outlives the dialog too: the window is active again once it is gone.
+    const FocusReturn focusReturn(parent);
     QFileDialog dialog(parent, opening ? QStringLiteral("Open") : QStringLiteral("Save As"));
     dialog.setObjectName(QStringLiteral("CommonDialog1"));
     dialog.setNameFilter(QStringLiteral("Text files (*.txt)"));

@@ -6,6 +6,7 @@
 #include "ansi_text_box.h"
 #include "display_code_page.h"
 #include "password.h"
+#include "screen_reader_notice.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -65,6 +66,10 @@ void WindowControls::setText(CipherBox box, TextBuffer text)
         return;
     case CipherBox::After:
         widgets_.after->setText(std::move(text));
+        // Only a run fills AFTER, while the focus stays on its button (a run
+        // that fails empties it, and its message says why).
+        if (widgets_.after->textSize() > 0)
+            tellScreenReader(*widgets_.window, QStringLiteral("AFTER now holds the result"));
         return;
     }
 }
@@ -72,7 +77,12 @@ void WindowControls::setText(CipherBox box, TextBuffer text)
 void WindowControls::passwordEdited()
 {
     password_ = bytesFromDisplay(widgets_.password->text());
+    const bool held = !password_.empty();
     filterPassword(*this);
+    // The box's own events tell only that mask characters went.
+    if (held && password_.empty())
+        tellScreenReader(*widgets_.window,
+                         QStringLiteral("Password box emptied: it takes numbers only"));
 }
 
 void WindowControls::setRunEnabled(bool enabled)

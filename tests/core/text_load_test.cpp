@@ -5,6 +5,7 @@
 #include "file_cases.h"
 #include "sample_texts.h"
 #include "scratch_folder.h"
+#include "sparse_file.h"
 #include "text_load.h"
 
 #include <functional>
@@ -16,6 +17,7 @@ namespace {
 using testing::allByteValues;
 using testing::FakeControls;
 using testing::FileCase;
+using testing::growSparse;
 using testing::ScratchFolder;
 
 AnsiText bytes(const char* data, std::size_t size)
@@ -102,7 +104,7 @@ std::vector<FileCase> loadRefusals()
                                 FileCase{"larger_than_free_memory",
                                          [](const ScratchFolder& d) {
                                              const auto big = d.write("big.txt", "");
-                                             std::filesystem::resize_file(big, kBeyondMemory);
+                                             growSparse(big, kBeyondMemory);
                                              return big;
                                          },
                                          "Cannot open big.txt: there is not enough free memory to "
@@ -120,7 +122,7 @@ TEST(Load, AFileOfHundredsOfMebibytesLoadsWhole)
     ScratchFolder dir;
     const auto file = dir.write("large.txt", "");
     constexpr std::uint64_t size = 300ull * 1024 * 1024;
-    std::filesystem::resize_file(file, size);
+    growSparse(file, size);
     const LoadResult result = readTextFile(file);
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.text.size(), size + 2);

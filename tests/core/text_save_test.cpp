@@ -4,6 +4,7 @@
 #include "fake_controls.h"
 #include "file_cases.h"
 #include "scratch_folder.h"
+#include "sparse_file.h"
 #include "text_load.h"
 #include "text_save.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using testing::FakeControls;
 using testing::FileCase;
+using testing::growSparse;
 using testing::readBytes;
 using testing::ScratchFolder;
 
@@ -49,7 +51,7 @@ TEST(Save, ALargeFileEncryptedAndDecryptedLoadsAtEveryStep)
     constexpr std::uint64_t size = 300ull * 1024 * 1024;
     ScratchFolder dir;
     const auto original = dir.write("original.txt", "");
-    std::filesystem::resize_file(original, size);
+    growSparse(original, size);
     std::filesystem::path file = original;
     for (const char* saved : {"encrypted.txt", "decrypted.txt"}) {
         LoadResult loaded = readTextFile(file);

@@ -4,6 +4,7 @@
 #include "fault_window.h"
 #include "folder_state.h"
 #include "load_faults.h"
+#include "sparse_file.h"
 #include "text_load.h"
 
 #include <QLineEdit>
@@ -56,7 +57,7 @@ constexpr const char* kNoMemoryMessage =
 fs::path sparseFile(const ScratchFolder& d, const char* name, std::uintmax_t size)
 {
     const fs::path file = d.write(name, "starts like text\r\n");
-    fs::resize_file(file, size);
+    growSparse(file, size);
     return file;
 }
 
@@ -84,7 +85,7 @@ std::vector<LoadFault> loadFaults()
                   nullptr, kNoMemoryMessage},
         LoadFault{"grown_past_free_memory_after_the_dialog",
                   [](const ScratchFolder& d, HeldOpen&) { return d.write("big.txt", "small"); },
-                  [](const fs::path& chosen) { fs::resize_file(chosen, kBeyondMemory); },
+                  [](const fs::path& chosen) { growSparse(chosen, kBeyondMemory); },
                   kNoMemoryMessage}};
     for (LoadFault& c : systemLoadFaults())
         cases.push_back(std::move(c));

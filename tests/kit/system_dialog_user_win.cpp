@@ -89,6 +89,26 @@ std::vector<std::wstring> listedItems(HWND dialog)
     return items;
 }
 
+// What the dialog's folder view lists once it has filled it: the dialog
+// fills it after it shows, later on a busy machine, so the list is read
+// once it has held the same items for a while (an empty folder's after a
+// few seconds).
+std::vector<std::wstring> filledItems(HWND dialog)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto emptyAfter = Clock::now() + std::chrono::seconds(3);
+    const auto giveUp = Clock::now() + std::chrono::seconds(10);
+    std::vector<std::wstring> items = listedItems(dialog);
+    int steady = 0;
+    while (steady < 4 && (!items.empty() || Clock::now() < emptyAfter) && Clock::now() < giveUp) {
+        Sleep(100);
+        std::vector<std::wstring> now = listedItems(dialog);
+        steady = now == items ? steady + 1 : 0;
+        items = std::move(now);
+    }
+    return items;
+}
+
 // Posted, as a click is: the dialog may ask a question before it returns.
 void press(HWND dialog, int button)
 {
@@ -139,8 +159,6 @@ void SystemDialogUser::play()
             Sleep(50);
             continue;
         }
-        // Let the dialog fill its folder view before it is read.
-        Sleep(300);
         Seen seen;
         seen.title = textOf(dialog);
         seen.question = question;
@@ -151,7 +169,10 @@ void SystemDialogUser::play()
             SendMessageW(GetDlgItem(dialog, kFileTypes), CB_GETLBTEXT, 0,
                          reinterpret_cast<LPARAM>(first));
             seen.fileTypes = first;
-            seen.items = listedItems(dialog);
+            seen.items = filledItems(dialog);
+        } else {
+            // A question takes its answer once it has been drawn.
+            Sleep(300);
         }
         seen_.push_back(seen);
         switch (step.kind) {

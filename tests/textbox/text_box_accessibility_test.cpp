@@ -49,6 +49,12 @@ TEST_F(TextBoxAccessibility, IsAnEditableTextWithNameTextCaretAndSelection)
     EXPECT_EQ(end, 9);
     EXPECT_EQ(text->textAtOffset(1, QAccessible::WordBoundary, &start, &end),
               QStringLiteral("one"));
+    // One run of no attributes over the whole text, from any offset in it.
+    for (const int offset : {0, 4, 9}) {
+        EXPECT_EQ(text->attributes(offset, &start, &end), QString()) << offset;
+        EXPECT_EQ(start, 0) << offset;
+        EXPECT_EQ(end, 9) << offset;
+    }
 
     text->setCursorPosition(2);
     EXPECT_EQ(multi->caretPosition(), 2u);

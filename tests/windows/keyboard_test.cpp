@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "focus_indicator.h"
 #include "working_window.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 // A user with the keyboard alone: where the focus is when a window opens,
 // what a focused frame shows, and which keys press a focused button.
@@ -99,6 +101,17 @@ QImage border(QWidget* frame)
     return ring;
 }
 
+// The lowest contrast of a pixel of the border against background.
+double weakestContrast(const QImage& ring, QColor background)
+{
+    double weakest = 21;
+    for (int y = 0; y < ring.height(); ++y)
+        for (int x = 0; x < ring.width(); ++x)
+            if (x < 2 || y < 2 || x >= ring.width() - 2 || y >= ring.height() - 2)
+                weakest = std::min(weakest, contrastRatio(ring.pixelColor(x, y), background));
+    return weakest;
+}
+
 TEST_F(Keyboard, AFrameThatTheTabKeyReachesShowsItsFocusInItsBorder)
 {
     const std::pair<const char*, const char*> frames[] = {{"Form1", "Picture2"},
@@ -124,6 +137,41 @@ TEST_F(Keyboard, AFrameThatTheTabKeyReachesShowsItsFocusInItsBorder)
         // less the corners of the dotted one Windows' style draws.
         EXPECT_GE(changed, frame->width() + frame->height() - 4)
             << windowName << " " << frameName << " shows no focus";
+        // Every pixel of the ring stands out from the window by 3:1 or more.
+        const QColor background = window->palette().color(QPalette::Window);
+        EXPECT_GE(weakestContrast(focused, background), 3.0) << windowName << " " << frameName;
+    }
+}
+
+// The ring keeps 3:1 against the window in whatever palette the frame is
+// drawn with: the light one, a dark one, and ones whose highlight or text
+// colour is too close to the window to serve.
+TEST_F(Keyboard, AFocusedFrameStandsOutFromTheWindowInAnyPalette)
+{
+    struct Colours
+    {
+        const char* name;
+        QColor window;
+        QColor highlight;
+        QColor text;
+    };
+    const Colours palettes[] = {
+        {"light", QColor(239, 239, 239), QColor(48, 140, 198), Qt::black},
+        {"dark", QColor(53, 53, 53), QColor(42, 130, 218), Qt::white},
+        {"pale highlight", QColor(239, 239, 239), QColor(204, 224, 255), Qt::black},
+        {"all grey", QColor(119, 119, 119), QColor(136, 136, 136), QColor(102, 102, 102)},
+    };
+    QWidget* window = openAfresh("Form1");
+    QWidget* frame = QApplication::focusWidget();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->objectName().startsWith("Picture"));
+    for (const Colours& c : palettes) {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, c.window);
+        palette.setColor(QPalette::Highlight, c.highlight);
+        palette.setColor(QPalette::WindowText, c.text);
+        frame->setPalette(palette);
+        EXPECT_GE(weakestContrast(border(frame), c.window), 3.0) << c.name;
     }
 }
 

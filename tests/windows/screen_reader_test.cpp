@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "accessibility_events.h"
+#include "focus_return.h"
 #include "working_window.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <private/qaccessiblebridgeutils_p.h>
 
 // The windows as a screen reader finds them through the accessibility layer.
 namespace quorvel {
@@ -54,8 +58,9 @@ TEST_F(ScreenReader, WindowsAreFrames)
     }
 }
 
-// Each button's name is heard once: its frame is a grouping without a name.
-TEST_F(ScreenReader, EachButtonIsHeardOnce)
+// Each frame stop says which button it frames; each button's name is heard
+// once among the controls, the frame being a grouping around that one button.
+TEST_F(ScreenReader, EachFrameNamesItsButtonAndEachButtonIsHeardOnce)
 {
     for (const char* name : {"Form1", "Form2", "Form3"}) {
         QWidget* window = openAfresh(name);
@@ -64,15 +69,21 @@ TEST_F(ScreenReader, EachButtonIsHeardOnce)
         std::map<QString, int> heard;
         int frames = 0;
         for (QAccessibleInterface* iface : found) {
+            if (iface->object() && iface->object()->objectName().startsWith("Picture")) {
+                ++frames;
+                EXPECT_EQ(iface->role(), QAccessible::Grouping) << name;
+                ASSERT_EQ(iface->childCount(), 1) << name;
+                QAccessibleInterface* button = iface->child(0);
+                EXPECT_EQ(button->role(), QAccessible::Button) << name;
+                EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << name;
+                EXPECT_EQ(iface->text(QAccessible::Name), button->text(QAccessible::Name)) << name;
+                EXPECT_FALSE(iface->text(QAccessible::Description).isEmpty()) << name;
+                continue;
+            }
             // (A title or label may say what a button says.)
             if (!iface->text(QAccessible::Name).isEmpty() &&
                 iface->role() != QAccessible::StaticText)
                 ++heard[iface->text(QAccessible::Name)];
-            if (iface->object() && iface->object()->objectName().startsWith("Picture")) {
-                ++frames;
-                EXPECT_EQ(iface->role(), QAccessible::Grouping) << name;
-                EXPECT_EQ(iface->text(QAccessible::Name), "") << name;
-            }
         }
         EXPECT_EQ(frames, QString(name) == "Form1" ? 2 : 4) << name;
         for (const auto& [text, count] : heard)
@@ -91,18 +102,35 @@ TEST_F(ScreenReader, SeparatorsAreSeparators)
     }
 }
 
-// No action at all: the desktop's bridge offers Increase and Decrease for
-// anything with a value interface, and the bar can't be set by the user.
-TEST_F(ScreenReader, TheProgressBarSaysHowFarItIsAndOffersNoAction)
+// A screen reader reads a progress bar by its value. The desktop's bridge
+// offers Increase and Decrease for anything with a value; the bar can't be
+// set by the user, so they fail and leave it as it is.
+TEST_F(ScreenReader, TheProgressBarGivesItsValueAndCantBeSet)
 {
     QWidget* window = openAfresh("Form2");
-    QAccessibleInterface* bar = accessible(child<QWidget>(window, "ProgressBar1"));
+    auto* progress = child<QProgressBar>(window, "ProgressBar1");
+    QAccessibleInterface* bar = accessible(progress);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
-    EXPECT_EQ(bar->valueInterface(), nullptr);
+    QAccessibleValueInterface* value = bar->valueInterface();
+    ASSERT_NE(value, nullptr);
+    progress->setMaximum(2000);
+    for (const int at : {0, 500, 2000}) {
+        progress->setValue(at);
+        EXPECT_EQ(value->currentValue().toInt(), at);
+        EXPECT_EQ(value->maximumValue().toInt(), 2000);
+        EXPECT_EQ(value->minimumValue().toInt(), 0);
+        EXPECT_EQ(bar->text(QAccessible::Value), QStringLiteral("%1%").arg(at / 20));
+    }
+    progress->setValue(500);
+    for (const QString& action : {QAccessibleActionInterface::increaseAction(),
+                                  QAccessibleActionInterface::decreaseAction()}) {
+        EXPECT_FALSE(QAccessibleBridgeUtils::performEffectiveAction(bar, action))
+            << action.toStdString();
+        EXPECT_EQ(progress->value(), 500);
+    }
     QAccessibleActionInterface* actions = bar->actionInterface();
     EXPECT_TRUE(actions == nullptr || actions->actionNames().isEmpty());
-    EXPECT_EQ(bar->text(QAccessible::Value), "0%");
 }
 
 // A screen reader hears the bar rise to 100% at the end of a run, and then
@@ -189,6 +217,132 @@ TEST_F(ScreenReader, ThePasswordIsNeverToldToAssistiveTechnology)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->characterCount(), 2);
     EXPECT_FALSE(text->text(0, 2).contains("13"));
+}
+
+// The name of the notification shown last by window's notice, or nothing.
+QString lastNotice(const AccessibilityEvents& told)
+{
+    QString heard;
+    for (const ToldEvent& event : told.events) {
+        if (event.type != QAccessible::ObjectShow || event.object == nullptr)
+            continue;
+        QAccessibleInterface* iface = accessible(event.object);
+        if (iface != nullptr && iface->role() == QAccessible::Notification)
+            heard = iface->text(QAccessible::Name);
+    }
+    return heard;
+}
+
+// What fills a box away from the focus is told as a notice, and so is a
+// password box emptied by a key that is not a digit; the focus stays.
+TEST_F(ScreenReader, FilledBoxesAndAnEmptiedPasswordAreToldWithoutMovingTheFocus)
+{
+    QWidget* window = openAfresh("Form2");
+    auto* password = child<QLineEdit>(window, "txtPassword");
+    AccessibilityEvents told;
+    browse(window, dir.write("diary.txt", "Dear diary"));
+    EXPECT_EQ(lastNotice(told), "BEFORE now holds diary.txt");
+    told.clear();
+    password->setFocus();
+    QTest::keyClicks(password, "4");
+    EXPECT_EQ(lastNotice(told), "");
+    QTest::keyClicks(password, "x");
+    EXPECT_EQ(password->text(), "");
+    EXPECT_EQ(lastNotice(told), "Password box emptied: it takes numbers only");
+    told.clear();
+    QTest::keyClick(password, Qt::Key_Backspace); // already empty: nothing to tell
+    EXPECT_EQ(lastNotice(told), "");
+    QTest::keyClicks(password, "42");
+    QWidget* focused = QApplication::focusWidget();
+    run(window);
+    EXPECT_EQ(lastNotice(told), "AFTER now holds the result");
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+}
+
+// A box reached by Tab is told as focused before its caret and selection,
+// so that a screen reader announces it with its label.
+TEST_F(ScreenReader, ABoxReachedByTabIsFocusedBeforeItsCaretMoves)
+{
+    QWidget* window = openAfresh("Form2");
+    auto* password = child<QLineEdit>(window, "txtPassword");
+    password->setText("42");
+    child<QWidget>(window, "Picture1")->setFocus(Qt::OtherFocusReason);
+    AccessibilityEvents told;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), password);
+    QCoreApplication::processEvents();
+    std::vector<QAccessible::Event> order;
+    for (const ToldEvent& event : told.events)
+        if (event.object == password &&
+            (event.type == QAccessible::Focus || event.type == QAccessible::TextCaretMoved ||
+             event.type == QAccessible::TextSelectionChanged))
+            order.push_back(event.type);
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), QAccessible::Focus);
+    EXPECT_NE(std::find(order.begin(), order.end(), QAccessible::TextSelectionChanged), order.end())
+        << "the selection Tab makes is still told";
+}
+
+// When a dialog over a window closes and no activation comes back, the
+// window is made active again with the focus where it was, and that is told.
+TEST_F(ScreenReader, AWindowIsActiveAgainWithItsFocusAfterADialog)
+{
+    QWidget* window = openAfresh("Form2");
+    auto* browse = child<QWidget>(window, "Command2");
+    browse->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([browse] { return browse->hasFocus(); }));
+    AccessibilityEvents told;
+    {
+        const FocusReturn focusReturn(window);
+        QWidget over;
+        over.show();
+        over.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
+        over.close();
+        // The activation the window manager sends is lost.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(nullptr);
+        QT_WARNING_POP
+        told.clear();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 3000));
+    EXPECT_EQ(QApplication::focusWidget(), browse);
+    bool windowTold = false;
+    bool focusTold = false;
+    for (const ToldEvent& event : told.events) {
+        windowTold =
+            windowTold || (event.object == window && event.type == QAccessible::StateChanged);
+        focusTold = focusTold || (event.object == browse && event.type == QAccessible::Focus);
+    }
+    EXPECT_TRUE(windowTold);
+    EXPECT_TRUE(focusTold);
+}
+
+// Shift+F10 opens a text box's menu, as the Menu key does.
+TEST_F(ScreenReader, ShiftF10OpensTheBoxesMenus)
+{
+    QWidget* window = openAfresh("Form3");
+    for (const char* name : {"txtFileName", "txtPassword", "txtBEfore", "txtAfter"}) {
+        auto* box = child<QWidget>(window, name);
+        window->activateWindow();
+        box->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); })) << name;
+        bool opened = false;
+        const auto closeMenu = [&] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                opened = true;
+                menu->close();
+            }
+        };
+        // A menu shown by exec() is closed from its own loop, one shown by
+        // popup() once the key has been handled.
+        QTimer::singleShot(0, closeMenu);
+        QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+        closeMenu();
+        EXPECT_TRUE(opened) << name;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name;
+    }
 }
 
 // A message box is an alert that says its message, and holds nothing a

@@ -4,9 +4,11 @@
 #include "accessible_roles.h"
 
 #include "ansi_text_box.h"
+#include "screen_reader_notice.h"
 #include "text_box_accessible.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -14,7 +16,7 @@
 namespace quorvel {
 namespace {
 
-class ProgressAccessible : public QAccessibleWidget
+class ProgressAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
   public:
     explicit ProgressAccessible(QProgressBar* bar)
@@ -25,11 +27,31 @@ class ProgressAccessible : public QAccessibleWidget
     {
         if (t != QAccessible::Value)
             return QAccessibleWidget::text(t);
-        const auto* bar = static_cast<const QProgressBar*>(widget());
-        const qint64 span = qint64(bar->maximum()) - bar->minimum();
-        const qint64 done = qint64(bar->value()) - bar->minimum();
+        const qint64 span = qint64(bar()->maximum()) - bar()->minimum();
+        const qint64 done = qint64(bar()->value()) - bar()->minimum();
         return QStringLiteral("%1%").arg(span > 0 ? done * 100 / span : 0);
     }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // A screen reader reads a progress bar by its value, as a share of the
+    // span from minimum to maximum.
+    QVariant currentValue() const override { return bar()->value(); }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    // The minimum is always 0. It is given as no value at all, and the
+    // desktop's bridge reads that as 0: the Increase and Decrease actions the
+    // bridge makes of a value interface need a minimum, and so they fail, as
+    // they should for a bar the user can't set.
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return {}; }
+    void setCurrentValue(const QVariant&) override {}
+
+  private:
+    const QProgressBar* bar() const { return static_cast<const QProgressBar*>(widget()); }
 };
 
 // A message box as a screen reader should find it: an alert that says its
@@ -77,9 +99,33 @@ class MessageBoxAccessible : public QAccessibleWidget
     }
 };
 
+// A window's notice: a notification that says its message and holds nothing.
+class NoticeAccessible : public QAccessibleObject
+{
+  public:
+    explicit NoticeAccessible(ScreenReaderNotice* notice) : QAccessibleObject(notice) {}
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<ScreenReaderNotice*>(object())->message()
+                                      : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
 // Each interface made here is owned by Qt's accessibility cache.
 QAccessibleInterface* programRole(const QString& className, QObject* object)
 {
+    if (auto* notice = qobject_cast<ScreenReaderNotice*>(object))
+        return new NoticeAccessible(notice);
     if (!object->isWidgetType())
         return nullptr;
     if (auto* box = qobject_cast<AnsiTextBox*>(object))

@@ -3,6 +3,8 @@
 
 #include "password_announcements.h"
 
+#include "focus_first.h"
+
 #include <QLineEdit>
 #include <QStyle>
 #include <utility>
@@ -80,13 +82,20 @@ void passMasked(QAccessibleEvent* event)
     }
 }
 
+// Every event of the program: in the order it is to be told, then masked.
+void passTold(QAccessibleEvent* event)
+{
+    passFocusFirst(event, passMasked);
+}
+
 } // namespace
 
 void keepPasswordsFromAccessibility()
 {
-    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(passMasked);
+    watchFocusArrivals();
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(passTold);
     // Whatever handled events before (nothing, in the program) now gets them masked.
-    if (before != nullptr && before != passMasked)
+    if (before != nullptr && before != passTold)
         receiver = before;
 }
 

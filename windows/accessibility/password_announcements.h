@@ -14,8 +14,9 @@ namespace quorvel {
 // box that shows mask characters, each told text is replaced by as many mask
 // characters, so a screen reader still hears that a character was typed or
 // removed, and how many the box holds, but never which. (What the box's text
-// interface hands out is the mask already.) Installs itself once; calling it
-// again does nothing.
+// interface hands out is the mask already.) Before they are masked, the
+// events are put in the order a screen reader needs (focus_first.h).
+// Installs itself once; calling it again does nothing.
 void keepPasswordsFromAccessibility();
 
 // Where the events go once passed: Qt's bridge to the desktop's assistive

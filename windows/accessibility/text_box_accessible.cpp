@@ -255,9 +255,18 @@ void AnsiTextBoxAccessible::scrollToSubstring(int startIndex, int)
     box()->scrollToPosition(toPosition(startIndex, box()->textSize()));
 }
 
+// The whole text has one look, so one run without attributes holds every
+// offset. (A run of no characters would make a screen reader that splits a
+// line by its runs lose the line's last character.)
 QString AnsiTextBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    *startOffset = *endOffset = offset;
+    const int size = characterCount();
+    if (offset < 0 || offset > size) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = 0;
+    *endOffset = size;
     return {};
 }
 

@@ -59,16 +59,18 @@ TextSpans AnsiTextBox::spans() const
 void AnsiTextBox::setText(TextBuffer text)
 {
     const TextSelection before = state_->editor.selection();
+    const QString removed = textToBeReplaced(*this);
     const bool changed = state_->editor.reset(std::move(text));
-    textReset(before, changed);
+    textReset(before, changed, removed);
 }
 
 TextBuffer AnsiTextBox::takeText()
 {
     const TextSelection before = state_->editor.selection();
     const bool changed = state_->editor.size() > 0;
+    const QString removed = textToBeReplaced(*this);
     TextBuffer taken = state_->editor.take();
-    textReset(before, changed);
+    textReset(before, changed, removed);
     return taken;
 }
 
@@ -77,11 +79,11 @@ std::size_t AnsiTextBox::bufferRoom() const
     return state_->editor.bufferRoom();
 }
 
-void AnsiTextBox::textReset(TextSelection before, bool changed)
+void AnsiTextBox::textReset(TextSelection before, bool changed, const QString& removed)
 {
     state_->view.textReset();
     if (changed)
-        announceTextReset(*this);
+        announceTextReset(*this, removed);
     caretChanged(before, {}, {}, CaretTelling::IfMoved);
     if (changed)
         emit textChanged();

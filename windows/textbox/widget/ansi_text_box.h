@@ -135,8 +135,9 @@ class AnsiTextBox : public QAbstractScrollArea
     // The one way an edit lands on the screen and reaches assistive technology.
     void editDone(const std::optional<TextChange>& change);
     // What a new text (or none) in place of the old one shows and tells,
-    // the selection having been before.
-    void textReset(TextSelection before, bool changed);
+    // the selection having been before and removed being what
+    // textToBeReplaced() gave for the old text.
+    void textReset(TextSelection before, bool changed, const QString& removed);
     // The one way every change of the caret and the selection (from before)
     // reaches the screen and assistive technology, whether a move, an edit
     // or a new text made it: keeps the side of a wrap point asked for where

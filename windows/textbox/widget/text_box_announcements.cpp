@@ -8,33 +8,39 @@
 #include "display_code_page.h"
 
 #include <QAccessible>
+#include <algorithm>
 
 namespace quorvel {
 
-namespace {
-
-void tellValueChanged(AnsiTextBox& box)
+QString textToBeReplaced(const AnsiTextBox& box)
 {
-    QAccessibleValueChangeEvent event(&box, QString());
-    QAccessible::updateAccessibility(&event);
+    if (!QAccessible::isActive())
+        return {};
+    return box.accessibleText(0, std::min(box.textSize(), longestToldText));
 }
 
-} // namespace
-
-void announceTextReset(AnsiTextBox& box)
+void announceTextReset(AnsiTextBox& box, const QString& removed)
 {
-    if (QAccessible::isActive())
-        tellValueChanged(box);
+    if (!QAccessible::isActive())
+        return;
+    // As a text widget tells a new text: all of the old one removed, then
+    // the new one inserted, each from the start.
+    if (!removed.isEmpty()) {
+        QAccessibleTextRemoveEvent event(&box, 0, removed);
+        QAccessible::updateAccessibility(&event);
+    }
+    const QString inserted = box.accessibleText(0, std::min(box.textSize(), longestToldText));
+    if (!inserted.isEmpty()) {
+        QAccessibleTextInsertEvent event(&box, 0, inserted);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void announceEdit(AnsiTextBox& box, const TextChange& change, const PieceText& text)
 {
     if (!QAccessible::isActive())
         return;
-    if (change.removed > longestToldText || change.inserted > longestToldText) {
-        tellValueChanged(box);
-        return;
-    }
+    // Texts beyond longestToldText are told cut to it.
     const int position = accessibleOffset(change.position);
     if (change.removed > 0) {
         const AnsiText removed = text.bytesOf(change.removedPieces, longestToldText);
@@ -43,7 +49,9 @@ void announceEdit(AnsiTextBox& box, const TextChange& change, const PieceText& t
     }
     if (change.inserted > 0) {
         QAccessibleTextInsertEvent event(
-            &box, position, box.accessibleText(change.position, change.position + change.inserted));
+            &box, position,
+            box.accessibleText(change.position,
+                               change.position + std::min(change.inserted, longestToldText)));
         QAccessible::updateAccessibility(&event);
     }
 }

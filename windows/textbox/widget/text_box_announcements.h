@@ -5,6 +5,7 @@
 
 #include "text_change.h"
 
+#include <QString>
 #include <cstddef>
 
 namespace quorvel {
@@ -19,11 +20,18 @@ class PieceText;
 // land; each does nothing while no assistive technology listens.
 
 // Texts longer than this are never handed out whole to assistive technology
-// or an input method: an edit that large is told as a change of the value.
+// or an input method: what an edit that large removed or inserted is told
+// cut to this many bytes.
 inline constexpr std::size_t longestToldText = 4096;
 
-// The whole text was replaced.
-void announceTextReset(AnsiTextBox& box);
+// The text a reset of the whole text is about to remove, as it is to be
+// told (cut to longestToldText); nothing while no assistive technology
+// listens.
+QString textToBeReplaced(const AnsiTextBox& box);
+// The whole text was replaced: removed is what textToBeReplaced() gave just
+// before. Told as the old text removed and the new one inserted, each cut
+// to longestToldText, so that a client keeps the box's start as it is.
+void announceTextReset(AnsiTextBox& box, const QString& removed);
 // The text an edit removed and inserted (the removed bytes are read from the
 // change's pieces, the inserted ones from text as it is after the edit).
 void announceEdit(AnsiTextBox& box, const TextChange& change, const PieceText& text);
