@@ -94,10 +94,13 @@ std::vector<std::string> stateOf(const fs::path& folder)
     std::vector<std::string> state;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const auto status = entry.symlink_status();
-        std::string line = entry.path().filename().string() + " " +
-                           std::to_string(static_cast<int>(status.type()));
-        if (status.type() == fs::file_type::regular)
-            line += " " + std::to_string(fs::file_size(entry.path()));
+        std::string line = entry.path().filename().string();
+        line += ' ';
+        line += std::to_string(static_cast<int>(status.type()));
+        if (status.type() == fs::file_type::regular) {
+            line += ' ';
+            line += std::to_string(fs::file_size(entry.path()));
+        }
         state.push_back(line);
     }
     std::sort(state.begin(), state.end());

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         folder.write("saved.txt", input.ConsumeRandomLengthString(64));
         if (input.ConsumeBool()) {
             std::filesystem::create_hard_link(file, other);
-            names.insert(names.begin(), "other-name.txt");
+            // The folder's entries come in the order of their names.
+            names = {"other-name.txt", "saved.txt"};
         }
     } else {
         std::filesystem::remove(file);

@@ -1,14 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Random edits, selections, pastes, undos and redos on the text box's
-// storage, in both line modes: after every step the text equals what the
-// same steps do to a plain string, the caret stands inside the text and never
-// between the CR and the LF of a line break (in a multi-line box), and undo
-// and redo walk back and forth through the texts the edits made.
+// Random edits, selections, pastes, undos and redos, word moves, word
+// deletes and double-clicks on the text box's storage, in both line modes:
+// after every step the text equals what the same steps do to a plain
+// string, the caret stands inside the text and never between the CR and the
+// LF of a line break (in a multi-line box), and undo and redo walk back and
+// forth through the texts the edits made. A word step moves one way, by at
+// most the longest run, never into a CR LF, and over at most one line break
+// and never a line break and a word together; the word a double-click takes
+// holds the click and is one run of one class or one whole line break.
 
+#include "byte_classes.h"
 #include "fuzz_check.h"
 #include "text_editor.h"
+#include "text_words.h"
 
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -18,6 +24,7 @@
 namespace {
 
 using quorvel::AnsiText;
+using quorvel::ByteClass;
 using quorvel::EditKind;
 using quorvel::TextEditor;
 
@@ -107,6 +114,60 @@ std::size_t stepForward(const AnsiText& text, std::size_t position, bool multiLi
     return multiLine && splitsLineBreak(text, position + 1) ? position + 2 : position + 1;
 }
 
+ByteClass classOf(const AnsiText& text, std::size_t position, bool multiLine)
+{
+    return quorvel::byteClassOf(static_cast<unsigned char>(text[position]), multiLine);
+}
+
+// The bytes a word step from one position to the other passes over.
+void checkWordStep(const AnsiText& text, std::size_t from, std::size_t to, bool forward,
+                   bool multiLine)
+{
+    if (forward)
+        FUZZ_CHECK(from < text.size() ? to > from : to == text.size());
+    else
+        FUZZ_CHECK(from > 0 ? to < from : to == 0);
+    const std::size_t first = std::min(from, to);
+    const std::size_t second = std::max(from, to);
+    FUZZ_CHECK(second - first <= quorvel::longestWordRun);
+    if (!multiLine)
+        return;
+    FUZZ_CHECK(!splitsLineBreak(text, to));
+    std::size_t breakBytes = 0;
+    bool word = false;
+    for (std::size_t at = first; at < second; ++at) {
+        const ByteClass kind = classOf(text, at, multiLine);
+        breakBytes += kind == ByteClass::LineBreak;
+        word = word || kind == ByteClass::Word || kind == ByteClass::Other;
+    }
+    const bool oneBreak = breakBytes == 0 || breakBytes == 1 ||
+                          (breakBytes == 2 && text.compare(first, 2, "\r\n") == 0);
+    FUZZ_CHECK(oneBreak);
+    FUZZ_CHECK(breakBytes == 0 || !word);
+}
+
+void checkWordAround(const AnsiText& text, std::size_t position,
+                     std::pair<std::size_t, std::size_t> word, bool multiLine)
+{
+    if (text.empty()) {
+        FUZZ_CHECK(word.first == 0 && word.second == 0);
+        return;
+    }
+    position = std::min(position, text.size() - 1);
+    FUZZ_CHECK(word.first <= position && position < word.second && word.second <= text.size());
+    FUZZ_CHECK(word.second - word.first <= 2 * quorvel::longestWordRun);
+    const ByteClass kind = classOf(text, word.first, multiLine);
+    if (kind == ByteClass::LineBreak) {
+        const std::size_t length = text.compare(word.first, 2, "\r\n") == 0 ? 2 : 1;
+        FUZZ_CHECK(word.second - word.first == length);
+    } else {
+        for (std::size_t at = word.first; at < word.second; ++at)
+            FUZZ_CHECK(classOf(text, at, multiLine) == kind);
+    }
+    if (multiLine)
+        FUZZ_CHECK(!splitsLineBreak(text, word.first) && !splitsLineBreak(text, word.second));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -114,7 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const bool multiLine = input.ConsumeBool();
     TextEditor editor(multiLine);
-    AnsiText model = someBytes(input) + someBytes(input);
+    AnsiText model = someBytes(input);
+    model += someBytes(input);
     editor.reset(model);
     Versions versions(model);
 
@@ -123,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto position = [&] { return input.ConsumeIntegralInRange<std::size_t>(0, length); };
         const std::size_t from = std::min(editor.selection().start(), length);
         const std::size_t to = std::min(editor.selection().end(), length);
-        switch (input.ConsumeIntegralInRange(0, 7)) {
+        switch (input.ConsumeIntegralInRange(0, 11)) {
         case 0: { // an edit of a range, as the accessibility layer makes one
             std::size_t a = position();
             std::size_t b = position();
@@ -165,12 +227,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             break;
         }
-        case 4: // a click, or a click with Shift
-            editor.moveCaret(position(), input.ConsumeBool());
+        // Each input byte is taken in one order whatever the compiler (the
+        // arguments of a call are evaluated in no fixed order), so that an
+        // input a fuzzing run kept means the same steps when it is replayed.
+        case 4: { // a click, or a click with Shift
+            const std::size_t clicked = position();
+            editor.moveCaret(clicked, input.ConsumeBool());
             break;
-        case 5: // a selection made by dragging
-            editor.select(position(), position());
+        }
+        case 5: { // a selection made by dragging
+            const std::size_t anchor = position();
+            editor.select(anchor, position());
             break;
+        }
         case 6:
             if (editor.canUndo()) {
                 FUZZ_CHECK(editor.undo());
@@ -189,6 +258,57 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(!editor.redo());
             }
             break;
+        case 8: { // Ctrl+Right or Ctrl+Left, with or without Shift
+            const bool forward = input.ConsumeBool();
+            const std::size_t caret = editor.caret();
+            const std::size_t target =
+                forward ? quorvel::nextWordStart(editor.pieces(), caret, multiLine)
+                        : quorvel::previousWordStart(editor.pieces(), caret, multiLine);
+            checkWordStep(model, caret, target, forward, multiLine);
+            editor.moveCaret(target, input.ConsumeBool());
+            FUZZ_CHECK(editor.caret() == target);
+            break;
+        }
+        case 9: { // Ctrl+Delete or Ctrl+Backspace: the selection, else a word step's bytes
+            const bool forward = input.ConsumeBool();
+            std::size_t start = from;
+            std::size_t end = to;
+            if (from == to) {
+                const std::size_t target =
+                    forward ? quorvel::nextWordStart(editor.pieces(), from, multiLine)
+                            : quorvel::previousWordStart(editor.pieces(), from, multiLine);
+                checkWordStep(model, from, target, forward, multiLine);
+                start = std::min(from, target);
+                end = std::max(from, target);
+            }
+            if (editor.replace(start, end, {}, EditKind::Other)) {
+                model.erase(start, end - start);
+                versions.edited(model);
+            } else {
+                FUZZ_CHECK(start == end);
+            }
+            break;
+        }
+        case 11: { // a paste of one byte many times: a word longer than a word step
+            const std::size_t runLength =
+                input.ConsumeIntegralInRange<std::size_t>(1, 3 * quorvel::longestWordRun);
+            const AnsiText run(runLength, static_cast<char>(input.ConsumeIntegral<std::uint8_t>()));
+            if (editor.replaceSelection(run, EditKind::Other)) {
+                model.replace(from, to - from, run);
+                versions.edited(model);
+            }
+            break;
+        }
+        case 10: { // a double-click: the word, or the caret where a line break is
+            const std::size_t clicked = position();
+            const auto word = quorvel::wordAround(editor.pieces(), clicked, multiLine);
+            checkWordAround(model, clicked, word, multiLine);
+            if (quorvel::isLineBreakAt(editor.pieces(), clicked, multiLine))
+                editor.moveCaret(clicked, false);
+            else
+                editor.select(word.first, word.second);
+            break;
+        }
         }
         FUZZ_CHECK(editor.size() == model.size());
         FUZZ_CHECK(editor.bytes() == model);

@@ -7,7 +7,8 @@
 # once for SECONDS seconds (default 60), each from a scratch copy of its seed
 # corpus in fuzz/corpus/<target>/. Fails when any target finds a fault; the
 # input that caused it is kept in build-fuzz/findings/<target>/ and the
-# target's output in build-fuzz/fuzz-logs/<target>.log.
+# target's output in build-fuzz/fuzz-logs/<target>.log. Such an input, kept
+# in the corpus once the fault is mended, is replayed by CTest ever after.
 #
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -71,6 +72,8 @@ if ((${#failed[@]} > 0)); then
         grep -m1 -B2 -A20 -E 'property violated|ERROR:|runtime error' "$logs/$target.log" || tail -40 "$logs/$target.log"
     done
     echo "Faults found by: ${failed[*]}; inputs in build-fuzz/findings/" >&2
+    echo "Once a fault is mended, keep its input in fuzz/corpus/<target>/ under a name that says" >&2
+    echo "what it found: the target's corpus test in CTest then replays it in every build." >&2
     exit 1
 fi
 echo "No faults found."

@@ -15,7 +15,7 @@ if [[ ${1:-} == --build ]]; then
     packages+=(
         build-essential cmake pkgconf
         qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libxcb1-dev
-        libgtest-dev libgmock-dev
+        libgtest-dev libgmock-dev libclang-rt-14-dev
         fonts-liberation2
     )
 fi

@@ -67,15 +67,20 @@ fi
     -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}" \
     -DGTest_DIR="$googletest/lib/cmake/GTest" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run"
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${QUORVEL_JOBS:-$(nproc)}"
+# QUORVEL_WINDOWS_STEPS=build stops here, =test after the tests: the planted
+# bugs' check builds and tests one bug at a time.
+steps=${QUORVEL_WINDOWS_STEPS:-all}
+[[ $steps == build ]] && exit 0
 
 # Windows' own file dialogs, which some tests drive, need a screen.
 (
     cd "$build"
     start_xvfb "$build"
     trap 'kill "$xvfb_pid"' EXIT
-    ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+    ctest --output-on-failure --parallel "${QUORVEL_JOBS:-$(nproc)}" --timeout 300
 )
+[[ $steps == test ]] && exit 0
 bash win/scripts/session-smoke.sh "$build" "$arch"
 bash win/scripts/installer-smoke.sh "$build" "$arch" "$build/quorvel-1.0-$flavour-setup.exe"
 

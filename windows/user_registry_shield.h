@@ -19,7 +19,8 @@ class UserRegistryShield
     ~UserRegistryShield();
 
   private:
-    void* standIn_ = nullptr; // the key that stands in for the user's own
+    // Used only on Windows.
+    [[maybe_unused]] void* standIn_ = nullptr; // the key that stands in for the user's own
 };
 
 } // namespace quorvel

@@ -8,7 +8,6 @@
 #include "password.h"
 #include "screen_reader_notice.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -94,7 +93,7 @@ void WindowControls::setRunEnabled(bool enabled)
 void WindowControls::setProgressMaximum(std::int64_t maximum)
 {
     progressMaximum_ = maximum;
-    progressShown_.start();
+    progressShown_ = 0;
     progressShift_ = 0;
     while ((maximum >> progressShift_) > std::numeric_limits<int>::max())
         ++progressShift_;
@@ -103,15 +102,20 @@ void WindowControls::setProgressMaximum(std::int64_t maximum)
 
 void WindowControls::setProgressValue(std::int64_t value)
 {
-    // The run holds the event loop; QProgressBar repaints itself at once when
-    // it moves. Repainting a few dozen times a second shows the bar moving
-    // without costing the run more than its own work.
-    constexpr qint64 kFrameMilliseconds = 30;
+    // The run holds the event loop; QProgressBar repaints itself at once
+    // when it moves. Moving it once per few MiB of text shows a long run on
+    // its way on any machine, the same number of times on each, and costs
+    // the run a few hundredths of its own work.
+    constexpr std::int64_t kCharactersPerFrame = 4 * 1024 * 1024;
     const bool endpoint = value == 0 || value >= progressMaximum_;
-    if (!endpoint && progressShown_.isValid() && progressShown_.elapsed() < kFrameMilliseconds)
+    if (!endpoint && value - progressShown_ < kCharactersPerFrame)
         return;
     widgets_.progress->setValue(static_cast<int>(value >> progressShift_));
-    progressShown_.start();
+    // QProgressBar repaints at once only for a change its style counts as
+    // big enough to see (Windows' style: a few of its chunks); the value let
+    // through here is drawn before the run goes on, in every style.
+    widgets_.progress->repaint();
+    progressShown_ = value;
 }
 
 void WindowControls::showMessage(const std::string& message)

@@ -6,8 +6,6 @@
 #include "cipher_controls.h"
 #include "free_after_paint.h"
 
-#include <QElapsedTimer>
-
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -56,7 +54,7 @@ class WindowControls : public CipherControls
     // QProgressBar counts in int: longer texts are counted in units of 2^shift.
     int progressShift_ = 0;
     std::int64_t progressMaximum_ = 100;
-    QElapsedTimer progressShown_; // when the bar last moved on screen
+    std::int64_t progressShown_ = 0; // the value the bar last showed
 };
 
 } // namespace quorvel

@@ -75,6 +75,11 @@ void AccessibilityEvents::record(QAccessibleEvent* event)
         told.text = updated->textInserted();
         break;
     }
+    case QAccessible::ValueChanged:
+        // What a client asking for the value at that moment is told.
+        if (QAccessibleInterface* iface = event->accessibleInterface())
+            told.text = iface->text(QAccessible::Value);
+        break;
     default:
         break;
     }
@@ -88,6 +93,15 @@ std::vector<int> AccessibilityEvents::caretMoves(const QObject* object) const
         if (told.type == QAccessible::TextCaretMoved && told.object == object)
             moves.push_back(told.position);
     return moves;
+}
+
+std::vector<QString> AccessibilityEvents::values(const QObject* object) const
+{
+    std::vector<QString> told;
+    for (const ToldEvent& event : events)
+        if (event.type == QAccessible::ValueChanged && event.object == object)
+            told.push_back(event.text);
+    return told;
 }
 
 std::vector<std::pair<int, int>> AccessibilityEvents::selections(const QObject* object) const

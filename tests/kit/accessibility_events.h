@@ -19,7 +19,7 @@ struct ToldEvent
     QAccessible::Event type = QAccessible::InvalidEvent;
     QObject* object = nullptr;
     int position = -1; // of a caret move, an insertion or a removal
-    QString text;      // inserted, removed, or the new text of an update
+    QString text;      // inserted, removed, the new text of an update, or the new value
     int selectionStart = -1;
     int selectionEnd = -1;
 };
@@ -41,6 +41,8 @@ class AccessibilityEvents
     std::vector<int> caretMoves(const QObject* object) const;
     // The selections told for object, as [start, end), in order.
     std::vector<std::pair<int, int>> selections(const QObject* object) const;
+    // The values told for object as it gave them when it told each change.
+    std::vector<QString> values(const QObject* object) const;
     void clear() { events.clear(); }
 
   private:

@@ -100,6 +100,13 @@ TEST_F(TextBoxEditing, UndoTakesBackWordsAndRedoRestoresThem)
     type(multi, QStringLiteral("!"));
     EXPECT_FALSE(multi->isRedoAvailable());
     EXPECT_EQ(multi->text(), "abc def!");
+    // Undo then walks back through the texts before the edit, the undone
+    // Backspaces no more among them.
+    for (const AnsiText expected : {"abc def", "abc ", ""}) {
+        press(multi, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(multi->text(), expected);
+    }
+    EXPECT_FALSE(multi->isUndoAvailable());
 }
 
 TEST_F(TextBoxEditing, TextChangedComesWithChangesOnly)

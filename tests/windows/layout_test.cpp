@@ -12,22 +12,76 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace quorvel {
 namespace {
 
 using namespace testing;
 
-// A window as the user meets it; the places of its controls come from the
-// program's layout table, which the checks below hold the built window to.
+// The windows' layouts as they are written down, in twips: this copy is the
+// check of the program's own table, so it is typed from the written layout,
+// never taken from the program.
+struct TwipsPlace
+{
+    const char* name;
+    const char* frame; // the picture box a button sits in, or nullptr
+    int left, top, width, height;
+};
+
+struct TwipsLine
+{
+    const char* name;
+    int left, top, right;
+};
+
+constexpr TwipsPlace mainWindowPlaces[] = {
+    {"Image1", nullptr, 120, 120, 2325, 1140}, {"Picture2", nullptr, 360, 1440, 1750, 430},
+    {"Command2", "Picture2", 0, 0, 1695, 375}, {"Picture1", nullptr, 360, 1920, 1750, 430},
+    {"Command1", "Picture1", 0, 0, 1695, 375},
+};
+
+constexpr TwipsPlace workingWindowPlaces[] = {
+    {"Label1", nullptr, 120, 120, 1335, 495},       {"Label2", nullptr, 120, 720, 1095, 255},
+    {"txtFileName", nullptr, 120, 960, 3135, 285},  {"Picture2", nullptr, 3360, 940, 1035, 315},
+    {"Command2", "Picture2", 0, 0, 975, 255},       {"Label3", nullptr, 120, 1320, 1935, 255},
+    {"txtPassword", nullptr, 120, 1560, 3135, 285}, {"Picture1", nullptr, 3360, 1545, 1035, 315},
+    {"cmdEncrypt", "Picture1", 0, 0, 975, 255},     {"txtBEfore", nullptr, 360, 2160, 3975, 1575},
+    {"Image1", nullptr, 120, 2250, 195, 1425},      {"txtAfter", nullptr, 360, 3840, 3975, 1575},
+    {"Image2", nullptr, 120, 3930, 195, 1425},      {"Picture3", nullptr, 2640, 5520, 1755, 315},
+    {"Command3", "Picture3", 0, 0, 1695, 255},      {"ProgressBar1", nullptr, 120, 5880, 4275, 195},
+    {"Picture4", nullptr, 120, 5520, 795, 315},     {"Command1", "Picture4", 0, 0, 735, 255},
+};
+
+constexpr TwipsLine workingWindowLines[] = {
+    {"Line1", 120, 600, 4320},
+    {"Line2", 120, 615, 4320},
+    {"Line4", 120, 2040, 4320},
+    {"Line3", 120, 2055, 4320},
+};
+
+// 15 twips make one pixel; a place falls on the nearest whole pixel.
+int pixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect pixelRect(const TwipsPlace& place)
+{
+    return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};
+}
+
+// A window as the user meets it, with the places of its controls.
 struct WindowCase
 {
     const char* window;
     const char* caption;
-    const WindowLayout* layout;
-    int width, height; // client size in twips, independently of the table
+    int width, height; // client size in twips
     bool closeBox;
+    std::span<const TwipsPlace> places;
+    std::span<const TwipsLine> lines;
     // Buttons and their captions.
     std::vector<std::pair<const char*, const char*>> captions;
 };
@@ -47,8 +101,7 @@ TEST_P(Layout, TheWindowHasItsSizeCaptionAndFixedFrame)
     QWidget* window = open(c.window);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), c.caption);
-    EXPECT_EQ(window->size(), pxSize(c.width, c.height));
-    EXPECT_EQ(window->size(), c.layout->size());
+    EXPECT_EQ(window->size(), QSize(pixels(c.width), pixels(c.height)));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the frame is not resizable";
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
@@ -68,24 +121,29 @@ TEST_P(Layout, EveryControlStandsWhereTheLayoutPlacesIt)
     QWidget* window = open(c.window);
     ASSERT_NE(window, nullptr);
     QStringList placed;
-    for (const ControlPlace& place : c.layout->controls) {
+    for (const TwipsPlace& place : c.places) {
         const QString name = QString::fromUtf8(place.name);
-        QWidget* control = child<QWidget>(window, name);
+        // A button's name is the same in other windows: it is found in its frame.
+        QWidget* parent = place.frame ? child<QWidget>(window, place.frame) : window;
+        ASSERT_NE(parent, nullptr) << place.frame;
+        QWidget* control = child<QWidget>(parent, name);
         ASSERT_NE(control, nullptr) << place.name;
+        EXPECT_EQ(control->parentWidget(), parent) << place.name;
         QRect actual = control->geometry();
         // A button sits in the top-left corner inside its frame's border.
         if (auto* frame = qobject_cast<QFrame*>(control->parentWidget()))
             actual.translate(-frame->contentsRect().topLeft());
-        EXPECT_EQ(actual, pxRect(place.left, place.top, place.width, place.height)) << place.name;
+        EXPECT_EQ(actual, pixelRect(place)) << place.name;
         EXPECT_TRUE(window->rect().contains(control->geometry())) << place.name;
-        placed << name;
+        if (!place.frame)
+            placed << name;
     }
-    for (const LinePlace& line : c.layout->lines) {
+    for (const TwipsLine& line : c.lines) {
         const QString name = QString::fromUtf8(line.name);
         QWidget* control = child<QWidget>(window, name);
         ASSERT_NE(control, nullptr) << line.name;
-        EXPECT_EQ(control->geometry(),
-                  QRect(px(line.left), px(line.top), px(line.right) - px(line.left), 1))
+        EXPECT_EQ(control->geometry(), QRect(pixels(line.left), pixels(line.top),
+                                             pixels(line.right) - pixels(line.left), 1))
             << line.name;
         placed << name;
     }
@@ -134,28 +192,31 @@ TEST_P(Layout, EachButtonFramePaintsABorderAroundItsButton)
 INSTANTIATE_TEST_SUITE_P(Windows, Layout,
                          ::testing::Values(WindowCase{"Form1",
                                                       "Quorvel 1.0",
-                                                      &mainWindowLayout,
                                                       2550,
                                                       2475,
                                                       false,
+                                                      mainWindowPlaces,
+                                                      {},
                                                       {{"Command2", "&Encrypt File"},
                                                        {"Command1", "&Decrypt File"}}},
                                            WindowCase{"Form2",
                                                       "Quorvel 1.0",
-                                                      &cipherWindowLayout,
                                                       4500,
                                                       6135,
                                                       true,
+                                                      workingWindowPlaces,
+                                                      workingWindowLines,
                                                       {{"Command2", "&Browse"},
                                                        {"cmdEncrypt", "&Encrypt"},
                                                        {"Command3", "&Save Encrypted file"},
                                                        {"Command1", "&Back"}}},
                                            WindowCase{"Form3",
                                                       "quorvel 1.0",
-                                                      &cipherWindowLayout,
                                                       4500,
                                                       6135,
                                                       true,
+                                                      workingWindowPlaces,
+                                                      workingWindowLines,
                                                       {{"Command2", "&Browse"},
                                                        {"cmdEncrypt", "&Decrypt"},
                                                        {"Command3", "&Save Decrypted file"},

@@ -133,6 +133,30 @@ TEST_F(ScreenReader, TheProgressBarGivesItsValueAndCantBeSet)
     EXPECT_TRUE(actions == nullptr || actions->actionNames().isEmpty());
 }
 
+// A screen reader hears the bar rise to 100% at the end of a run, and then
+// go back to 0%.
+TEST_F(ScreenReader, TheProgressBarIsToldReachingAHundredPercentAtTheEndOfARun)
+{
+    const struct
+    {
+        const char* window;
+        std::size_t size;
+    } runs[] = {{"Form2", 10}, {"Form3", 24 << 20}, {"Form2", (24 << 20) + 3}};
+    for (const auto& r : runs) {
+        QWidget* window = openAfresh(r.window);
+        browse(window, dir.write("in.txt", AnsiText(r.size, 'x')));
+        typePassword(window, "7");
+        QWidget* bar = child<QWidget>(window, "ProgressBar1");
+        AccessibilityEvents told;
+        run(window);
+        const std::vector<QString> values = told.values(bar);
+        ASSERT_GE(values.size(), 2u) << r.size;
+        EXPECT_EQ(values[values.size() - 2], "100%") << r.size;
+        EXPECT_EQ(values.back(), "0%") << r.size;
+        EXPECT_EQ(accessible(bar)->text(QAccessible::Value), "0%");
+    }
+}
+
 TEST_F(ScreenReader, EveryBoxIsLabelledByWhatNamesItOnScreen)
 {
     const std::pair<const char*, const char*> labelled[] = {{"txtFileName", "Label2"},

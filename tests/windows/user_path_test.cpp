@@ -134,6 +134,45 @@ TEST_F(WorkingWindow, TheProgressBarReachesTheEndOfTheTextThenReturnsToZero)
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end() - 1));
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject
+{
+  public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+};
+
+// The run holds the event loop, so the bar shows a long run on its way only
+// by repainting itself as it moves: a run of 24 MiB moves it on screen
+// several times before its end, on a machine of any speed.
+TEST_F(WorkingWindow, ALongRunRepaintsTheProgressBarOnItsWay)
+{
+    QWidget* window = open("Form2");
+    browse(window, dir.write("in.txt", AnsiText(24 << 20, 'x')));
+    typePassword(window, "8");
+    auto* bar = child<QProgressBar>(window, "ProgressBar1");
+    PaintCounter paints(bar);
+    std::vector<int> shown;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+        if (value != 0 && value != bar->maximum())
+            shown.push_back(paints.count);
+    });
+    run(window);
+    // Each value shown on the way was painted before the next one came.
+    EXPECT_GE(shown.size(), 4u);
+    EXPECT_GE(paints.count, static_cast<int>(shown.size()));
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_GT(shown[i], shown[i - 1]) << "no repaint between values " << i - 1 << " and " << i;
+}
+
 TEST_F(WorkingWindow, RunAndSaveUseTheEditedBoxes)
 {
     QWidget* window = open("Form3");
@@ -274,6 +313,12 @@ TEST_F(WorkingWindow, MessagesSayWhatWentWrongInAPlainBox)
     const Case cases[] = {
         {"empty password", [&](QWidget* w) { run(w); }, "You must write a password.",
          Keeps::OutputAndRun},
+        {"password emptied by a letter typed after digits",
+         [&](QWidget* w) {
+             typePassword(w, "12a");
+             run(w);
+         },
+         "You must write a password.", Keeps::OutputAndRun},
         {"password above 255",
          [&](QWidget* w) {
              typePassword(w, "256");

@@ -19,8 +19,9 @@ namespace {
 // Texts up to this many bytes are given whole as the value; longer ones are
 // read through the text interface, range by range.
 constexpr std::size_t wholeValueBytes = 64 * 1024;
-// Word, line and paragraph ranges are cut to this many bytes either side of
-// the offset, so that a text without breaks is never given whole.
+// Line and paragraph ranges are cut to this many bytes either side of the
+// offset, so that a text without breaks is never given whole (words are cut
+// so by the box).
 constexpr std::size_t rangeReach = 4096;
 
 std::size_t toPosition(int offset, std::size_t size)
@@ -140,34 +141,38 @@ AnsiTextBoxAccessible::rangeAt(std::size_t offset, QAccessible::TextBoundaryType
     if (size == 0)
         return {0, 0};
     offset = std::min(offset, size - 1);
-    if (type == QAccessible::CharBoundary)
-        return {offset, offset + 1};
     const std::size_t from = offset > rangeReach ? offset - rangeReach : 0;
     const std::size_t to = std::min(size, offset + rangeReach);
-    if (type == QAccessible::NoBoundary)
+    switch (type) {
+    case QAccessible::CharBoundary:
+        return {offset, offset + 1};
+    case QAccessible::NoBoundary:
         return {0, std::min(size, wholeValueBytes)};
+    // Words and lines are the ones the box itself moves by and selects.
+    case QAccessible::WordBoundary:
+        return box()->wordAround(offset);
+    case QAccessible::LineBoundary: {
+        const auto [first, second] = box()->lineAround(offset);
+        return {std::max(first, from), std::min(second, to)};
+    }
+    case QAccessible::SentenceBoundary:
+    case QAccessible::ParagraphBoundary:
+        break;
+    }
+    if (box()->lineMode() == AnsiTextBox::LineMode::SingleLine)
+        return {from, to};
+    // Paragraphs, and sentences with them, are lines of text: each ends with
+    // its line break, and every line break ends with a line feed.
     const AnsiText near = box()->bytes(from, to);
     const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(near[i]); };
     const std::size_t at = offset - from;
     std::size_t first = at;
     std::size_t second = at + 1;
-    if (type == QAccessible::WordBoundary) {
-        const bool word = isWordByte(byteAt(at));
-        while (first > 0 && isWordByte(byteAt(first - 1)) == word)
-            --first;
-        while (second < near.size() && isWordByte(byteAt(second)) == word)
+    while (first > 0 && byteAt(first - 1) != lineFeed)
+        --first;
+    if (byteAt(at) != lineFeed) {
+        while (second < near.size() && byteAt(second - 1) != lineFeed)
             ++second;
-    } else if (box()->lineMode() == AnsiTextBox::LineMode::MultiLine) {
-        // Lines and larger units run from one line feed to the next, which ends them.
-        while (first > 0 && byteAt(first - 1) != lineFeed)
-            --first;
-        if (byteAt(at) != lineFeed) {
-            while (second < near.size() && byteAt(second - 1) != lineFeed)
-                ++second;
-        }
-    } else {
-        first = 0;
-        second = near.size();
     }
     return {from + first, from + second};
 }

@@ -16,6 +16,14 @@ ByteClass classAt(const PieceText& text, std::size_t position, bool multiLine)
     return byteClassOf(text.at(position), multiLine);
 }
 
+// The length of the line break at position, which is of the LineBreak
+// class: 2 for CR LF, else 1 (a lone LF or CR).
+std::size_t breakLengthAt(const PieceText& text, std::size_t position)
+{
+    const int next = position + 1 < text.size() ? text.at(position + 1) : noNextByte;
+    return std::max<std::size_t>(1, lineBreakLength(text.at(position), next));
+}
+
 } // namespace
 
 std::size_t nextWordStart(const PieceText& text, std::size_t position, bool multiLine)
@@ -24,11 +32,8 @@ std::size_t nextWordStart(const PieceText& text, std::size_t position, bool mult
     if (position >= size)
         return size;
     const ByteClass first = classAt(text, position, multiLine);
-    if (first == ByteClass::LineBreak) {
-        // A line break is a stop of its own; CR LF counts as one.
-        const int next = position + 1 < size ? text.at(position + 1) : noNextByte;
-        return position + std::max<std::size_t>(1, lineBreakLength(text.at(position), next));
-    }
+    if (first == ByteClass::LineBreak)
+        return position + breakLengthAt(text, position); // a stop of its own
     const std::size_t limit = std::min(size, position + longestWordRun);
     if (first != ByteClass::Blank) {
         while (position < limit && classAt(text, position, multiLine) == first)
@@ -66,8 +71,12 @@ std::pair<std::size_t, std::size_t> wordAround(const PieceText& text, std::size_
     if (position >= size)
         position = size - 1;
     const ByteClass kind = classAt(text, position, multiLine);
-    if (kind == ByteClass::LineBreak)
-        return {position, position};
+    if (kind == ByteClass::LineBreak) {
+        // The LF of a CR LF belongs to the break that starts at the CR.
+        if (position > 0 && lineBreakLength(text.at(position - 1), text.at(position)) == 2)
+            --position;
+        return {position, position + breakLengthAt(text, position)};
+    }
     std::size_t first = position;
     std::size_t second = position + 1;
     const std::size_t lowest = position > longestWordRun ? position - longestWordRun : 0;
@@ -77,6 +86,13 @@ std::pair<std::size_t, std::size_t> wordAround(const PieceText& text, std::size_
     while (second < highest && classAt(text, second, multiLine) == kind)
         ++second;
     return {first, second};
+}
+
+bool isLineBreakAt(const PieceText& text, std::size_t position, bool multiLine)
+{
+    if (text.size() == 0)
+        return false;
+    return classAt(text, std::min(position, text.size() - 1), multiLine) == ByteClass::LineBreak;
 }
 
 } // namespace quorvel

@@ -19,8 +19,13 @@ inline constexpr std::size_t longestWordRun = 4096;
 std::size_t nextWordStart(const PieceText& text, std::size_t position, bool multiLine);
 // The start of the word before position (Ctrl+Left).
 std::size_t previousWordStart(const PieceText& text, std::size_t position, bool multiLine);
-// The run of bytes of one class around position, as [first, second) (double-click).
+// The word holding position, as [first, second): the run of bytes of one
+// class around it, or the line break there (CR LF counts as one). A
+// double-click selects it, unless it is a line break; assistive technology
+// reads it as the word at position. Past the end of the text, the last word.
 std::pair<std::size_t, std::size_t> wordAround(const PieceText& text, std::size_t position,
                                                bool multiLine);
+// Whether the word wordAround() gives for position is a line break.
+bool isLineBreakAt(const PieceText& text, std::size_t position, bool multiLine);
 
 } // namespace quorvel

@@ -9,6 +9,7 @@
 #include "text_box_painter.h"
 #include "text_box_state.h"
 #include "text_clipboard.h"
+#include "text_words.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -158,6 +159,19 @@ QRect AnsiTextBox::characterRect(std::size_t position) const
 std::size_t AnsiTextBox::positionAt(QPoint viewportPoint) const
 {
     return state_->view.placeAt(viewportPoint).position;
+}
+
+std::pair<std::size_t, std::size_t> AnsiTextBox::wordAround(std::size_t position) const
+{
+    return quorvel::wordAround(state_->editor.pieces(), position, multiLine());
+}
+
+std::pair<std::size_t, std::size_t> AnsiTextBox::lineAround(std::size_t position) const
+{
+    if (!multiLine())
+        return {0, textSize()};
+    const VisualLine line = state_->view.lineHolding({position, false});
+    return {line.start, line.next};
 }
 
 bool AnsiTextBox::isUndoAvailable() const

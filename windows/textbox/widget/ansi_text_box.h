@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace quorvel {
 
@@ -82,6 +83,14 @@ class AnsiTextBox : public QAbstractScrollArea
     QRect characterRect(std::size_t position) const;
     // The caret position nearest to a viewport point (within the lines in view).
     std::size_t positionAt(QPoint viewportPoint) const;
+
+    // The word holding position as double-click, Ctrl+arrows and the word
+    // deletes see words (text_words.h), as [first, second).
+    std::pair<std::size_t, std::size_t> wordAround(std::size_t position) const;
+    // The line holding position as Home, End and the arrow keys see lines:
+    // in a multi-line box the line as shown, wrapped or ended by its line
+    // break (which it includes); in a single-line box the whole text.
+    std::pair<std::size_t, std::size_t> lineAround(std::size_t position) const;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 

@@ -90,8 +90,14 @@ void AnsiTextBox::mouseDoubleClickEvent(QMouseEvent* event)
     }
     TextBoxState& s = *state_;
     const CaretPlace place = s.view.placeAt(event->position());
-    const auto [first, second] = wordAround(s.editor.pieces(), place.position, multiLine());
-    placeCaret(first, {second, false});
+    const PieceText& text = s.editor.pieces();
+    if (isLineBreakAt(text, place.position, multiLine())) {
+        // A line break is no word to select: the caret goes where the click was.
+        placeCaret(place.position, place);
+    } else {
+        const auto [first, second] = quorvel::wordAround(text, place.position, multiLine());
+        placeCaret(first, {second, false});
+    }
     event->accept();
 }
 
