@@ -16,14 +16,14 @@
 # before anything is built, so the table moves with the code. A bug that
 # doesn't build fails the run too. Exits 1 when any bug is missed. The copy
 # and its builds stay in build-planted/ (or QUORVEL_PLANTED_DIR), so that a
-# second run is incremental; QUORVEL_JOBS (default 6) sets how many build
-# and test jobs run at once.
+# second run is incremental; QUORVEL_JOBS (default: one per core) sets how
+# many build and test jobs run at once.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 root=$PWD
 table=scripts/planted-bugs.tsv
-jobs=${QUORVEL_JOBS:-6}
+jobs=${QUORVEL_JOBS:-$(nproc)}
 scratch=${QUORVEL_PLANTED_DIR:-$root/build-planted}
 
 # Every row's text must stand once in its file before anything is built.
