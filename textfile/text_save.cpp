@@ -71,7 +71,8 @@ std::string message(const std::filesystem::path& file, const SaveFailure& failur
 } // namespace
 
 std::optional<std::string> writeTextFile(const std::filesystem::path& file, const TextSpans& text)
-{    if (auto reason = saveRefusal(file))
+{
+    if (auto reason = saveRefusal(file))
         return fileMessage(kVerb, file, *reason);
     // A name the windows could not show as it is would be a file the user
     // can't find by the name they read.
